@@ -1,0 +1,19 @@
+#include "checklist_state.h"
+
+#include "screen_id.h"
+
+namespace brelin {
+
+ChecklistState& processState() {
+    static ChecklistState state;
+    return state;
+}
+
+std::string_view screenName(ScreenId id) {
+#define BRELIN_SCREEN_NAME(name) #name,
+    static constexpr std::string_view names[] = {BRELIN_SCREENS(BRELIN_SCREEN_NAME)};
+#undef BRELIN_SCREEN_NAME
+    return names[static_cast<std::size_t>(id)];
+}
+
+}  // namespace brelin

@@ -1,0 +1,35 @@
+#include "context.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include "screen.h"
+
+namespace brelin {
+
+Context::Context(ChecklistState& state_, Host& host_, ScreenFactory factory)
+    : state(state_), host(host_), factory_(factory) {}
+
+Context::~Context() = default;
+
+Screen& Context::screen(ScreenId id) {
+    auto& slot = screens_[static_cast<std::size_t>(id)];
+    if (!slot) {
+        slot = factory_(id, *this);
+        if (!slot) std::abort();  // every screen has a record; a gap is a build fault
+    }
+    return *slot;
+}
+
+bool Context::built(ScreenId id) const { return screens_[static_cast<std::size_t>(id)] != nullptr; }
+
+int Context::currentYear() const {
+    if (clock) return clock();
+    // The local calendar year, read now: a check left open over New Year sees the new one.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+}  // namespace brelin

@@ -1,0 +1,29 @@
+#include "host.h"
+
+#include "screen.h"
+
+namespace brelin {
+
+void Host::showModal(Screen& screen) {
+    if (ended() || screen.shown_) return;
+    stack_.push_back(&screen);
+    screen.shown_ = true;
+    screen.activate();
+    runModal(screen);
+    screen.shown_ = false;
+    stack_.pop_back();
+    if (ended() || screen.kind() != ScreenKind::Help || stack_.empty()) return;
+    Screen& below = *stack_.back();
+    if (below.shown()) {
+        below.activate();
+        refresh(below);
+    }
+}
+
+void Host::hide(Screen& screen) {
+    if (!screen.shown_) return;
+    screen.shown_ = false;
+    hideScreen(screen);
+}
+
+}  // namespace brelin

@@ -1,0 +1,94 @@
+#include "mdl_main.h"
+
+namespace brelin {
+
+Screen& ask(Context& context, ScreenId id, const char* articleRef) {
+    if (articleRef) context.state.ArticleRef = articleRef;
+    Screen& screen = context.screen(id);
+    context.host.showModal(screen);
+    return screen;
+}
+
+void mdlMain(Context& context) {
+    context.state.NavResult = NavResult::Forward;  // M1
+    Step step = Step::Title;
+    while (!ended(context)) step = runMainStep(context, step);
+}
+
+Step runMainStep(Context& context, Step step) {
+    ChecklistState& st = context.state;
+    switch (step) {
+        case Step::Title:  // M2
+            ask(context, ScreenId::frmBotSplash);
+            return Step::Restart;
+
+        case Step::Restart:  // M3
+            st.RankMisplaced = false;
+            st.IsSuperfluous = false;
+            st.InfraEpithetFailed = false;
+            st.CheckEnded = false;
+            ask(context, ScreenId::frmRank);
+            return st.NavResult == NavResult::Back ? Step::Title : Step::Year;
+
+        case Step::Year: {  // M4
+            Screen& year = ask(context, ScreenId::frmPubTime);
+            if (st.NavResult == NavResult::Back) return Step::Restart;
+            if (year.ScreenOutcome != "pass") return Step::Year;
+            return Step::Proscribed;
+        }
+
+        case Step::Proscribed:
+        case Step::Conserve:
+        case Step::ConserveUnlisted:
+        case Step::RelativeOrder:
+            return runStatusStep(context, step);
+
+        case Step::NameForm: {  // M6
+            st.InfraEpithetFailed = false;
+            runNameFormStage(context);
+            if (st.NavResult == NavResult::Again) return Step::NameForm;
+            if (st.NavResult == NavResult::Back) {
+                const auto k = st.RankKind;
+                return (k == 2 || k == 4 || k == 6 || k == 9) ? Step::RelativeOrder : Step::Year;
+            }
+            if (st.CheckEnded) return Step::Restart;
+            return Step::TypeRepetition;
+        }
+
+        case Step::TypeRepetition:  // M7
+            runTypeRepetitionStage(context);
+            if (st.NavResult == NavResult::Back) return Step::NameForm;
+            if (st.CheckEnded) return Step::Restart;
+            return Step::Publication;
+
+        case Step::Publication:
+        case Step::Acceptance:
+            return runPublicationStep(context, step);
+
+        case Step::ValidPublication:  // M9
+            runValidPublicationStage(context);
+            if (st.NavResult == NavResult::Back) return Step::Acceptance;
+            if (st.CheckEnded) return Step::Restart;
+            return Step::Homonymy;
+
+        case Step::Homonymy:  // M10
+            runHomonymyStage(context);
+            if (st.NavResult == NavResult::Back) {
+                // Every kind but a hybrid genus re-enters the valid-publication stage by
+                // Back, with NavResult still Back, at the last question it answered.
+                return st.RankKind == 7 ? Step::Acceptance : Step::ValidPublication;
+            }
+            if (st.CheckEnded) return Step::Restart;
+            return Step::CombLegit;
+
+        case Step::CombLegit:
+        case Step::DescRank:
+        case Step::RelOrderVar:
+        case Step::KnownTaxon:
+        case Step::Priority:
+            return runFinalStep(context, step);
+    }
+    return Step::Restart;
+}
+
+}  // namespace brelin

@@ -1,0 +1,68 @@
+#pragma once
+
+// The checklist's flow.
+//
+// mdlMain owns the run: it shows the title, rank and year screens, then takes one name
+// through seven stages in a fixed order and restarts at the rank screen when the check of
+// that name has ended. Status (S1-S3), publication (P1, P2) and final checks (F1-F5) are
+// steps of the main loop itself, each in its own file; name form, type repetition, valid
+// publication and homonymy are procedures that report back only through NavResult and
+// CheckEnded. Screens report how they were left through NavResult, their outcome slot and
+// the state fields their rules name; the flow reads NavResult first, then the word.
+// Nothing here knows how a screen is drawn: the Host shows it.
+
+#include <string_view>
+
+#include "context.h"
+#include "host.h"
+#include "screen.h"
+
+namespace brelin {
+
+// Positions of the main loop: its own steps and those of the inline stages.
+enum class Step {
+    Title,             // M2
+    Restart,           // M3
+    Year,              // M4
+    Proscribed,        // S1
+    Conserve,          // S2
+    ConserveUnlisted,  // S2a
+    RelativeOrder,     // S3
+    NameForm,          // M6
+    TypeRepetition,    // M7
+    Publication,       // P1
+    Acceptance,        // P2
+    ValidPublication,  // M9
+    Homonymy,          // M10
+    CombLegit,         // F1
+    DescRank,          // F2
+    RelOrderVar,       // F3
+    KnownTaxon,        // F4
+    Priority,          // F5
+};
+
+// Runs the program's flow until an Exit button ends it.
+void mdlMain(Context& context);
+
+// One step of the main loop; returns the next. Exposed for the stage files.
+Step runMainStep(Context& context, Step step);
+
+// Inline stages: each takes one of its own steps and returns the next.
+Step runStatusStep(Context& context, Step step);
+Step runPublicationStep(Context& context, Step step);
+Step runFinalStep(Context& context, Step step);
+
+// Stage procedures.
+void runNameFormStage(Context& context);
+void runTypeRepetitionStage(Context& context);
+void runValidPublicationStage(Context& context);
+void runHomonymyStage(Context& context);
+
+// The showing step shared by every stage: sets the reference when one is given, shows
+// the screen modally and hands it back for its outcome to be read. When the program is
+// ending the showing returns at once; callers test ended() before looping.
+Screen& ask(Context& context, ScreenId id, const char* articleRef = nullptr);
+
+inline bool ended(const Context& context) { return context.host.ended(); }
+
+}  // namespace brelin

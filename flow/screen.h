@@ -1,0 +1,185 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checklist_state.h"
+#include "screen_id.h"
+
+namespace brelin {
+
+class Context;
+class Host;
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+namespace colour {
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb cyan{0, 255, 255};
+inline constexpr Rgb yellow{255, 255, 0};
+inline constexpr Rgb paleYellow{255, 255, 128};
+}  // namespace colour
+
+enum class Face : std::uint8_t { Arial, BookmanOldStyle, System, MsSansSerif };
+
+struct Font {
+    Face face = Face::Arial;
+    double points = 9.0;
+    bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+enum class ControlType : std::uint8_t {
+    Label,     // word-wrapped text
+    CheckBox,  // tick box with its caption
+    Option,    // option button; options with the same container form one group
+    TextBox,   // single-line text box
+    Button,    // command button; the caption carries its '&' access-key mark
+    Panel,     // white filled rectangle or coloured box holding other controls
+    Frame,     // titled frame holding other controls
+    Line,      // invisible row that puts its controls side by side
+};
+
+// Where a command button stands.
+enum class Place : std::uint8_t {
+    Flow,    // in the body, in declaration order (every control that is not a button)
+    Corner,  // small button touching the top right corner (Back)
+    Row,     // the row of answer buttons near the foot
+    Band,    // on the coloured band across the foot
+    Hint,    // small text at the top right, level with the corner button
+    Foot,    // small text below the answer buttons, at the left
+};
+
+enum class Align : std::uint8_t { Left, Centre, Right };
+
+// One control of a screen: plain values that the host draws and the handlers change.
+struct Control {
+    std::string name;
+    ControlType type = ControlType::Label;
+    std::string caption;
+    std::string container;  // name of the Panel, Frame or Line it stands in; empty: the window
+    Place place = Place::Flow;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;  // tick of a check box, selection of an option
+    Font font;
+    std::optional<Rgb> background;  // none: drawn straight on what is behind it
+    Rgb foreground = colour::black;
+    Align align = Align::Left;
+    int indent = 0;             // extra left margin in pixels at 96 dpi
+    int columns = 1;            // containers: options and boxes fill the columns top to bottom
+    bool keepsSpace = false;    // a hidden label still takes its room
+    bool framed = true;         // text boxes: drawn with a border
+    std::string accessibleName;  // empty: the caption
+    std::function<void()> action;  // button pressed, or box ticked / option selected by the user
+};
+
+enum class ScreenKind : std::uint8_t { Title, Opening, Question, Verdict, Help };
+enum class Border : std::uint8_t { Fixed, Resizable };
+enum class Placement : std::uint8_t { Centred, SystemDefault, Fixed };
+
+// A screen: a record of texts and controls plus the handlers that its rules give.
+// One instance lives for the whole process; it is created at its first showing.
+class Screen {
+public:
+    Screen(Context& context, ScreenId id, ScreenKind kind);
+    virtual ~Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    ScreenId id() const { return id_; }
+    std::string_view name() const { return screenName(id_); }
+    ScreenKind kind() const { return kind_; }
+
+    // Run by the host each time the screen is shown, and again when a help or notes
+    // screen that it opened closes. Question, opening and verdict screens set
+    // NavResult to Forward first; derived screens then recompose their texts.
+    virtual void activate();
+
+    // What the host calls when the user acts on a control.
+    void press(std::string_view controlName);
+    void setChecked(std::string_view controlName, bool checked);
+    void setText(std::string_view controlName, std::string text);
+
+    Control& control(std::string_view controlName);
+    const Control& control(std::string_view controlName) const;
+    Control* find(std::string_view controlName);
+    const Control* find(std::string_view controlName) const;
+    std::vector<Control>& controls() { return controls_; }
+    const std::vector<Control>& controls() const { return controls_; }
+
+    // Selects an option and clears the other options of its group.
+    void select(std::string_view optionName);
+
+    bool shown() const { return shown_; }
+
+    // The control that should take the keyboard focus; the host takes the request.
+    std::string takeFocusRequest();
+
+    std::string caption;  // window title
+    Rgb background = colour::cyan;
+    std::optional<Rgb> band;  // coloured band across the foot
+    Border border = Border::Fixed;
+    Placement placement = Placement::Centred;
+    int width = 460;  // pixels at 96 dpi; the height follows the texts
+    int left = 120, top = 120;  // where a screen with a fixed placement opens
+    std::string ScreenOutcome;  // the outcome slot
+
+protected:
+    ChecklistState& state();
+    Host& host();
+    Screen& screen(ScreenId other);
+    // Hide this screen, then show another modally from inside the handler.
+    void hideAndShow(ScreenId verdict);
+    void hideSelf();
+    void back();  // Back on a question or opening screen
+    void requestFocus(std::string controlName) { focusRequest_ = std::move(controlName); }
+
+    Control& add(Control control);
+    Control& add(Control control, std::function<void()> action);
+
+    Context& context_;
+
+private:
+    friend class Host;
+    ScreenId id_;
+    ScreenKind kind_;
+    bool shown_ = false;
+    std::string focusRequest_;
+    std::vector<Control> controls_;
+};
+
+// Builders for the controls, so that screen records read like their descriptions.
+Font arial(double points = 9.0, bool bold = false);
+Font arialBold(double points = 9.6);
+Font systemBold(double points = 9.6);
+
+Control label(std::string name, std::string caption, Font font = arial());
+Control checkBox(std::string name, std::string caption, Font font = arial(9.6));
+Control option(std::string name, std::string caption, Font font = arial(9.6));
+Control textBox(std::string name, std::string text = {}, Font font = arial());
+Control button(std::string name, std::string caption, Place place = Place::Row);
+Control panel(std::string name, Rgb colour = colour::white);
+Control frame(std::string name, std::string title, Font font = arialBold());
+Control line(std::string name);
+
+// Fluent tweaks applied to a built control.
+Control in(std::string container, Control control);
+Control onWhite(Control control);
+Control on(Rgb colour, Control control);
+Control hidden(Control control);
+
+// How a label's stored text is laid out: an interior run of five or more blanks, kept in
+// the texts to push the next words onto a new line of a narrow label, becomes a line
+// break; leading blanks stay as an indent.
+std::string displayText(std::string_view stored);
+
+}  // namespace brelin

@@ -1,0 +1,8 @@
+#include "mdl_main.h"
+
+namespace brelin {
+
+// Interim: the stage passes straight on until its screens are built.
+void runValidPublicationStage(Context& context) { (void)context; }
+
+}  // namespace brelin

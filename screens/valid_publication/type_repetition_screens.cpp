@@ -1,0 +1,12 @@
+#include "screen_groups.h"
+
+namespace brelin {
+
+std::unique_ptr<Screen> makeTypeRepetitionScreen(ScreenId id, Context& context) {
+    (void)context;
+    switch (id) {
+        default: return nullptr;
+    }
+}
+
+}  // namespace brelin

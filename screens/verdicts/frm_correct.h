@@ -1,0 +1,13 @@
+#pragma once
+
+#include "verdict_screen.h"
+
+namespace brelin {
+
+class frmCorrect : public VerdictScreen {
+public:
+    explicit frmCorrect(Context& context);
+
+};
+
+}  // namespace brelin

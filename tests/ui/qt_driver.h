@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "checklist_state.h"
+#include "context.h"
+#include "qt_host.h"
+#include "screen_groups.h"
+
+namespace brelin::test {
+
+// Acts on the real dialogs as a user would: each step waits for the named modal window
+// to come up (a screen's objectName, or "messageBox"), then acts on it.
+struct UiStep {
+    QString window;
+    std::function<void(QWidget*)> act;
+};
+
+class UiDriver : public QObject {
+public:
+    UiDriver(QtHost& host, std::vector<UiStep> steps);
+    void start();
+    bool finished() const { return next_ >= steps_.size(); }
+    const QString& failure() const { return failure_; }
+    // Called when a window comes up with no step left for it.
+    std::function<void(QWidget*)> onExtra;
+
+private:
+    void tick();
+    QtHost& host_;
+    std::vector<UiStep> steps_;
+    std::size_t next_ = 0;
+    int lastShowing_ = -1;
+    QTimer timer_;
+    QString failure_;
+};
+
+// A whole program on real dialogs, with the clock fixed at a known year.
+struct UiProgram {
+    explicit UiProgram(ScreenFactory factory = makeScreen, int year = 2026)
+        : context(state, host, factory) {
+        context.clock = [year] { return year; };
+    }
+    // Shows one screen modally and drives it; returns the driver's failure, or "steps
+    // left" when the screen closed before every step ran.
+    QString showWith(ScreenId id, std::vector<UiStep> steps);
+    // Runs the main loop from a step with the driver; same result.
+    QString runWith(std::vector<UiStep> steps);
+
+    ChecklistState state;
+    QtHost host;
+    Context context;
+};
+
+// Actions for steps.
+void click(QWidget* window, const char* buttonName);
+void choose(QWidget* window, const char* optionName);  // a click on an option or box
+void type(QWidget* window, const char* boxName, const QString& text);
+void acceptMessage(QWidget* window);
+std::function<void(QWidget*)> clicks(const char* buttonName);
+
+}  // namespace brelin::test

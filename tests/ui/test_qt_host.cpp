@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "context.h"
+#include "host.h"
+#include "mdl_main.h"
+#include "qt_driver.h"
+#include "qt_host.h"
+#include "screen_groups.h"
+
+namespace brelin::test {
+namespace {
+
+// A question screen of the tests' own that opens a verdict from inside its handler, to
+// watch nested modal showing on the real dialogs.
+class NestingQuestion : public Screen {
+public:
+    explicit NestingQuestion(Context& context)
+        : Screen(context, ScreenId::frmProscribed, ScreenKind::Question) {
+        add(label("lblQuery", "Open a verdict?", arialBold()));
+        add(button("cmdYes", "&Yes"), [this] {
+            ScreenOutcome = "fail";
+            hideAndShow(ScreenId::frmInvalid);
+            afterVerdict = state().NavResult;
+            returned = true;
+        });
+        add(button("cmdBack", "&Back", Place::Corner), [this] { back(); });
+    }
+    NavResult afterVerdict = NavResult::Back;
+    bool returned = false;
+};
+
+std::unique_ptr<Screen> testFactory(ScreenId id, Context& context) {
+    if (id == ScreenId::frmProscribed) return std::make_unique<NestingQuestion>(context);
+    return makeScreen(id, context);
+}
+
+struct Program : UiProgram {
+    Program() : UiProgram(testFactory) {}
+};
+
+QString text(QWidget* w, const char* name) {
+    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+    return QStringLiteral("<none>");
+}
+
+TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
+    Program p;
+    QDialog* first = nullptr;
+    const auto steps = std::vector<UiStep>{
+        {"frmBotSplash",
+         [&](QWidget* w) {
+             first = qobject_cast<QDialog*>(w);
+             EXPECT_EQ(w->windowTitle(), "Brelin Version 6");
+             EXPECT_EQ(text(w, "lbl1"), "International Code of Nomenclature");
+             EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0, 255, 255));
+             auto* l1 = w->findChild<QLabel*>("lbl1");
+             EXPECT_EQ(l1->palette().color(QPalette::WindowText), QColor(128, 64, 64));
+             EXPECT_NEAR(l1->font().pointSizeF(), 18, 0.01);
+             EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+             EXPECT_FALSE(w->windowFlags() & Qt::WindowSystemMenuHint);
+             EXPECT_FALSE(w->windowFlags() & Qt::WindowMinMaxButtonsHint);
+             click(w, "cmdNext");
+         }},
+        {"frmRank",
+         [&](QWidget* w) {
+             EXPECT_EQ(w->windowTitle(), "frmRank");
+             EXPECT_EQ(w->findChild<QGroupBox*>("fraRank")->title(), "What Rank is the Name?");
+             EXPECT_TRUE(w->findChild<QRadioButton*>("optSpecies")->isChecked());
+             EXPECT_FALSE(w->findChild<QLabel*>("lblNote")->isVisible());
+             choose(w, "optFamily");
+             EXPECT_TRUE(w->findChild<QLabel*>("lblNote")->isVisible());
+             click(w, "cmdBack");
+         }},
+        {"frmBotSplash",
+         [&](QWidget* w) {
+             EXPECT_EQ(w, first);  // the same dialog, only hidden between showings
+             click(w, "cmdNext");
+         }},
+        {"frmRank",
+         [&](QWidget* w) {
+             EXPECT_TRUE(w->findChild<QRadioButton*>("optFamily")->isChecked());
+             EXPECT_TRUE(w->findChild<QLabel*>("lblNote")->isVisible());
+             click(w, "cmdNext");
+         }},
+        {"frmPubTime",
+         [&](QWidget* w) {
+             EXPECT_EQ(text(w, "lblInfo"), "In what year was the name published?");
+             auto* box = w->findChild<QLineEdit*>("txtPubTime");
+             EXPECT_TRUE(box->hasFocus());
+             type(w, "txtPubTime", "1700");
+             click(w, "cmdNext");
+         }},
+        {"messageBox",
+         [&](QWidget* w) {
+             auto* box = qobject_cast<QMessageBox*>(w);
+             ASSERT_NE(box, nullptr);
+             EXPECT_EQ(box->windowTitle(), "Brelin");
+             EXPECT_EQ(box->text(), "Names before 1753 are inadmissable");
+             EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+             EXPECT_EQ(box->buttons().size(), 1);
+             acceptMessage(w);
+         }},
+        {"frmPubTime",
+         [&](QWidget* w) {
+             EXPECT_EQ(w->findChild<QLineEdit*>("txtPubTime")->text(), "");
+             p.host.endProgram();
+         }},
+    };
+    UiDriver driver(p.host, steps);
+    driver.start();
+    mdlMain(p.context);
+    EXPECT_EQ(driver.failure(), "");
+    EXPECT_TRUE(driver.finished());
+    EXPECT_EQ(p.host.dialogsBuilt(), 3);
+    EXPECT_EQ(p.state.PubYear, 1700);
+}
+
+TEST(QtHost, EscapeAndCloseRequestsLeaveTheScreenUp) {
+    Program p;
+    const auto steps = std::vector<UiStep>{
+        {"frmRank", [&](QWidget* w) {
+             QTest::keyClick(w, Qt::Key_Escape);
+             QCloseEvent close;
+             QApplication::sendEvent(w, &close);
+             EXPECT_FALSE(close.isAccepted());
+             w->close();
+             QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+             QApplication::processEvents();
+             EXPECT_TRUE(w->isVisible());
+             EXPECT_TRUE(p.context.screen(ScreenId::frmRank).shown());
+             click(w, "cmdBack");
+         }}};
+    EXPECT_EQ(p.showWith(ScreenId::frmRank, steps), "");
+    EXPECT_EQ(p.state.NavResult, NavResult::Back);
+}
+
+TEST(QtHost, HandlerReturnsOnlyAfterItsVerdictHidesWithTheVerdictsResult) {
+    for (const char* verdictButton : {"cmdBack", "cmdNewName"}) {
+        Program p;
+        auto& question = static_cast<NestingQuestion&>(p.context.screen(ScreenId::frmProscribed));
+        const auto steps = std::vector<UiStep>{
+            {"frmProscribed", clicks("cmdYes")},
+            {"frmInvalid", [&](QWidget* w) {
+                 EXPECT_FALSE(question.returned);
+                 EXPECT_FALSE(p.host.dialog(ScreenId::frmProscribed)->isVisible());
+                 EXPECT_EQ(p.host.stack().size(), 2u);
+                 click(w, verdictButton);
+             }}};
+        EXPECT_EQ(p.showWith(ScreenId::frmProscribed, steps), "");
+        EXPECT_TRUE(question.returned);
+        const NavResult expected =
+            std::string(verdictButton) == "cmdBack" ? NavResult::Again : NavResult::Forward;
+        EXPECT_EQ(question.afterVerdict, expected);
+        EXPECT_EQ(p.state.NavResult, expected);
+        EXPECT_EQ(question.ScreenOutcome, "fail");
+    }
+}
+
+TEST(QtHost, LateClickOnAHiddenScreenDoesNothing) {
+    Program p;
+    const auto steps = std::vector<UiStep>{{"frmRank", [&](QWidget* w) {
+                                                auto* next = w->findChild<QPushButton*>("cmdNext");
+                                                auto* back = w->findChild<QPushButton*>("cmdBack");
+                                                next->click();
+                                                back->click();  // arrives after the screen hid
+                                            }}};
+    EXPECT_EQ(p.showWith(ScreenId::frmRank, steps), "");
+    EXPECT_EQ(p.state.NavResult, NavResult::Forward);
+    EXPECT_EQ(p.state.RankKind, 5);
+}
+
+int runChild(const char* scenario, QString* output) {
+    QProcess child;
+    child.start(QStringLiteral(BRELIN_UI_CHILD), {QString::fromLatin1(scenario)});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        return -1;
+    }
+    *output = QString::fromLocal8Bit(child.readAllStandardOutput());
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
+}
+
+TEST(QtHost, ExitOnTitleEndsTheProcessWithStatusZero) {
+    QString out;
+    EXPECT_EQ(runChild("title-exit", &out), 0) << out.toStdString();
+    EXPECT_TRUE(out.startsWith("ended")) << out.toStdString();
+}
+
+TEST(QtHost, ExitFromANestedVerdictEndsTheProcessWithStatusZero) {
+    QString out;
+    EXPECT_EQ(runChild("nested-exit", &out), 0) << out.toStdString();
+    EXPECT_FALSE(out.contains("LATE")) << out.toStdString();
+    EXPECT_TRUE(out.startsWith("ended")) << out.toStdString();
+}
+
+}  // namespace
+}  // namespace brelin::test

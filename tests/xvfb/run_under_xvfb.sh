@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the real program under a private X server, finds its title window, presses Next
+# from the keyboard and waits for the rank screen. Stops only what it started.
+set -u
+program=$1
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+work=$(mktemp -d)
+display=""
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd lets the server pick a free display number and tell us which.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+display=":$(head -n1 "$work/display")"
+[ "$display" != ":" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+find_window() {
+  for _ in $(seq 200); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+title=$(find_window "Brelin Version 6") || { echo "no title window"; cat "$work/app.log"; exit 1; }
+echo "title window $title"
+xdotool windowfocus --sync "$title" 2>/dev/null || true
+sleep 0.3
+# Alt+N is the access key of "&Next".
+xdotool key alt+n
+rank=$(find_window "frmRank") || { echo "no rank window after Next"; cat "$work/app.log"; exit 1; }
+echo "rank window $rank"
+kill -0 "$app_pid" || { echo "program died"; exit 1; }
+echo "1 passed, 0 failed"

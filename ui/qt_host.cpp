@@ -1,0 +1,531 @@
+#include "qt_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <map>
+#include <vector>
+
+namespace brelin {
+
+namespace {
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QString toQString(const std::string& s) { return QString::fromStdString(s); }
+
+// The caption as a screen reader should say it: without the access-key mark.
+QString spoken(const Control& c) {
+    if (!c.accessibleName.empty()) return toQString(c.accessibleName);
+    QString text = toQString(c.caption);
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.simplified();
+}
+
+void paint(QWidget* w, std::optional<Rgb> background, Rgb foreground) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, toQColor(foreground));
+    pal.setColor(QPalette::Text, toQColor(foreground));
+    if (background) {
+        pal.setColor(QPalette::Window, toQColor(*background));
+        pal.setColor(QPalette::Base, toQColor(*background));
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+// A dialog that the window manager, Escape and Alt+F4 cannot close: its buttons are the
+// only way out, and only the host ends its showing.
+class ScreenDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// Caption beside a tick box or option: wraps, and a click on it acts on the box.
+class BoxLabel : public QLabel {
+public:
+    BoxLabel(const QString& text, QAbstractButton* box) : QLabel(text), box_(box) {
+        setWordWrap(true);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLabel::mouseReleaseEvent(event);
+        if (box_->isEnabled()) box_->click();
+    }
+
+private:
+    QAbstractButton* box_;
+};
+
+}  // namespace
+
+QFont toQFont(const Font& font) {
+    QFont f;
+    switch (font.face) {
+        case Face::Arial:
+            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+            f.setStyleHint(QFont::SansSerif);
+            break;
+        case Face::BookmanOldStyle:
+            f.setFamilies({QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"),
+                           QStringLiteral("URW Bookman L"), QStringLiteral("TeX Gyre Bonum"),
+                           QStringLiteral("DejaVu Serif")});
+            f.setStyleHint(QFont::Serif);
+            break;
+        case Face::System:
+        case Face::MsSansSerif:
+            f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+            f.setStyleHint(QFont::SansSerif);
+            break;
+    }
+    f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    return f;
+}
+
+struct QtHost::View {
+    Screen* screen = nullptr;
+    ScreenDialog* dialog = nullptr;
+    std::vector<QWidget*> widgets;  // one per control, in the record's order (may be null)
+    std::vector<QLabel*> labels;    // the caption beside a box, or a frame's own text
+    bool placed = false;
+    bool syncing = false;
+};
+
+QtHost::QtHost() = default;
+
+QtHost::~QtHost() {
+    for (auto& view : views_)
+        if (view) delete view->dialog;
+}
+
+QDialog* QtHost::dialog(ScreenId id) const {
+    const auto& view = views_[static_cast<std::size_t>(id)];
+    return view ? view->dialog : nullptr;
+}
+
+int QtHost::dialogsBuilt() const {
+    int n = 0;
+    for (const auto& view : views_) n += view != nullptr;
+    return n;
+}
+
+QtHost::View& QtHost::viewFor(Screen& screen) {
+    auto& slot = views_[static_cast<std::size_t>(screen.id())];
+    if (!slot) {
+        slot = std::make_unique<View>();
+        slot->screen = &screen;
+        build(*slot);
+    }
+    return *slot;
+}
+
+void QtHost::build(View& view) {
+    Screen& screen = *view.screen;
+    auto* dlg = new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    view.dialog = dlg;
+    dlg->setObjectName(toQString(std::string(screen.name())));
+    dlg->setWindowTitle(toQString(screen.caption));
+    dlg->setModal(true);
+    dlg->setSizeGripEnabled(false);
+    paint(dlg, screen.background, colour::black);
+
+    auto* root = new QVBoxLayout(dlg);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(14, 0, 14, 10);
+    content->setSpacing(6);
+    root->addLayout(content);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addStretch(1);
+    content->addLayout(top);
+    auto* body = new QVBoxLayout;
+    body->setSpacing(6);
+    content->addLayout(body);
+    content->addStretch(1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    auto* foot = new QVBoxLayout;
+    QHBoxLayout* bandRow = nullptr;
+
+    const auto& controls = screen.controls();
+    view.widgets.assign(controls.size(), nullptr);
+    view.labels.assign(controls.size(), nullptr);
+
+    struct Holder {
+        QLayout* layout = nullptr;
+        QGridLayout* grid = nullptr;
+        int rows = 1;
+        int placed = 0;
+        QButtonGroup* group = nullptr;
+    };
+    std::map<std::string, Holder> holders;
+    auto childCount = [&](const std::string& name) {
+        int n = 0;
+        for (const auto& c : controls) n += c.container == name;
+        return n;
+    };
+    auto addTo = [&](const Control& c, QWidget* w) {
+        if (c.container.empty()) {
+            body->addWidget(w);
+            return;
+        }
+        Holder& h = holders[c.container];
+        if (h.grid) {
+            h.grid->addWidget(w, h.placed % h.rows, h.placed / h.rows);
+            ++h.placed;
+        } else if (h.layout) {
+            h.layout->addWidget(w);
+        }
+    };
+
+    std::vector<QPushButton*> rowButtons;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        const QString name = toQString(c.name);
+        QWidget* w = nullptr;
+        switch (c.type) {
+            case ControlType::Label: {
+                auto* l = new QLabel;
+                l->setWordWrap(true);
+                l->setTextFormat(Qt::PlainText);
+                l->setFont(toQFont(c.font));
+                l->setAlignment((c.align == Align::Centre  ? Qt::AlignHCenter
+                                 : c.align == Align::Right ? Qt::AlignRight
+                                                           : Qt::AlignLeft) |
+                                Qt::AlignTop);
+                l->setContentsMargins(c.indent, c.background ? 2 : 0, 0, c.background ? 2 : 0);
+                paint(l, c.background, c.foreground);
+                w = l;
+                break;
+            }
+            case ControlType::CheckBox:
+            case ControlType::Option: {
+                auto* holder = new QWidget;
+                auto* lay = new QHBoxLayout(holder);
+                lay->setContentsMargins(2, 1, 2, 1);
+                lay->setSpacing(4);
+                QAbstractButton* box;
+                if (c.type == ControlType::CheckBox)
+                    box = new QCheckBox;
+                else
+                    box = new QRadioButton;
+                box->setObjectName(name);
+                lay->addWidget(box, 0, Qt::AlignTop);
+                if (!c.caption.empty() || c.type == ControlType::Option) {
+                    auto* l = new BoxLabel(QString(), box);
+                    l->setTextFormat(Qt::PlainText);
+                    l->setFont(toQFont(c.font));
+                    paint(l, c.background, c.foreground);
+                    lay->addWidget(l, 1);
+                    view.labels[i] = l;
+                } else {
+                    lay->addStretch(1);
+                }
+                paint(holder, c.background, c.foreground);
+                if (c.type == ControlType::Option) {
+                    Holder& h = holders[c.container];
+                    if (!h.group) {
+                        h.group = new QButtonGroup(dlg);
+                        h.group->setExclusive(true);
+                    }
+                    h.group->addButton(box);
+                    QObject::connect(box, &QAbstractButton::toggled, dlg, [this, &view, i](bool on) {
+                        if (view.syncing || !on) return;
+                        view.screen->setChecked(view.screen->controls()[i].name, true);
+                        sync(view);
+                    });
+                } else {
+                    QObject::connect(box, &QAbstractButton::toggled, dlg, [this, &view, i](bool on) {
+                        if (view.syncing) return;
+                        view.screen->setChecked(view.screen->controls()[i].name, on);
+                        sync(view);
+                    });
+                }
+                box->setAccessibleName(spoken(c));
+                view.widgets[i] = holder;
+                addTo(c, holder);
+                continue;
+            }
+            case ControlType::TextBox: {
+                auto* e = new QLineEdit;
+                e->setFont(toQFont(c.font));
+                e->setFrame(c.framed);
+                paint(e, c.background, c.foreground);
+                QObject::connect(e, &QLineEdit::textEdited, dlg, [&view, i](const QString& text) {
+                    if (view.syncing) return;
+                    view.screen->setText(view.screen->controls()[i].name, text.toStdString());
+                });
+                w = e;
+                break;
+            }
+            case ControlType::Button: {
+                auto* b = new QPushButton(toQString(c.caption));
+                b->setObjectName(name);
+                b->setFont(toQFont(c.font));
+                b->setAccessibleName(spoken(c));
+                QObject::connect(b, &QPushButton::clicked, dlg, [this, &view, i] {
+                    Screen& s = *view.screen;
+                    if (!s.shown()) return;  // a late click on a screen already gone
+                    s.press(s.controls()[i].name);
+                    sync(view);
+                });
+                view.widgets[i] = b;
+                switch (c.place) {
+                    case Place::Corner:
+                        b->setAutoDefault(false);
+                        b->setFont(toQFont(Font{Face::System, 8.4, true}));
+                        top->addWidget(b, 0, Qt::AlignTop);
+                        break;
+                    case Place::Band:
+                        if (!bandRow) bandRow = new QHBoxLayout;
+                        b->setMinimumSize(110, 30);
+                        bandRow->addWidget(b);
+                        break;
+                    default:
+                        b->setMinimumSize(110, 32);
+                        rowButtons.push_back(b);
+                        break;
+                }
+                continue;
+            }
+            case ControlType::Panel:
+            case ControlType::Frame: {
+                QWidget* box;
+                if (c.type == ControlType::Frame) {
+                    auto* g = new QGroupBox;
+                    g->setFont(toQFont(c.font));
+                    box = g;
+                } else {
+                    auto* f = new QFrame;
+                    f->setFrameShape(QFrame::NoFrame);
+                    box = f;
+                }
+                paint(box, c.background, c.foreground);
+                Holder& h = holders[c.name];
+                const int n = childCount(c.name);
+                if (c.columns > 1) {
+                    h.grid = new QGridLayout(box);
+                    h.rows = (n + c.columns - 1) / c.columns;
+                    h.layout = h.grid;
+                } else {
+                    auto* v = new QVBoxLayout(box);
+                    v->setSpacing(2);
+                    h.layout = v;
+                }
+                h.layout->setContentsMargins(8, 6, 8, 6);
+                w = box;
+                break;
+            }
+            case ControlType::Line: {
+                auto* holder = new QWidget;
+                auto* lay = new QHBoxLayout(holder);
+                lay->setContentsMargins(0, 0, 0, 0);
+                holders[c.name].layout = lay;
+                w = holder;
+                break;
+            }
+        }
+        w->setObjectName(name);
+        if (!c.caption.empty() || !c.accessibleName.empty()) w->setAccessibleName(spoken(c));
+        if (c.keepsSpace) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
+        view.widgets[i] = w;
+        if (c.place == Place::Hint) {
+            top->insertWidget(top->count() - 1, w, 0, Qt::AlignBottom);
+        } else if (c.place == Place::Foot) {
+            foot->addWidget(w);
+        } else {
+            addTo(c, w);
+        }
+    }
+
+    // Answer buttons: a single one centred, several spread from left to right.
+    if (!rowButtons.empty()) {
+        if (rowButtons.size() == 1) row->addStretch(1);
+        for (std::size_t k = 0; k < rowButtons.size(); ++k) {
+            if (k > 0) row->addStretch(1);
+            row->addWidget(rowButtons[k]);
+        }
+        if (rowButtons.size() == 1) {
+            row->addStretch(1);
+            rowButtons.front()->setDefault(true);
+        }
+        content->addLayout(row);
+    }
+    content->addLayout(foot);
+    if (bandRow) {
+        auto* band = new QFrame;
+        band->setObjectName(QStringLiteral("band"));
+        paint(band, screen.band, colour::black);
+        bandRow->setContentsMargins(14, 8, 14, 8);
+        band->setLayout(bandRow);
+        if (bandRow->count() == 1) {
+            bandRow->insertStretch(0, 1);
+            bandRow->addStretch(1);
+        } else {
+            for (int k = bandRow->count() - 1; k > 0; --k) bandRow->insertStretch(k, 1);
+        }
+        root->addWidget(band);
+    }
+}
+
+void QtHost::sync(View& view) {
+    Screen& screen = *view.screen;
+    view.syncing = true;
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        QWidget* w = view.widgets[i];
+        if (!w) continue;
+        w->setVisible(c.visible);
+        w->setEnabled(c.enabled);
+        switch (c.type) {
+            case ControlType::Label: {
+                auto* l = static_cast<QLabel*>(w);
+                const QString text = toQString(displayText(c.caption));
+                if (l->text() != text) l->setText(text);
+                l->setAccessibleName(spoken(c));
+                break;
+            }
+            case ControlType::CheckBox:
+            case ControlType::Option: {
+                auto* box = w->findChild<QAbstractButton*>(toQString(c.name));
+                if (box) {
+                    box->setChecked(c.checked);
+                    box->setEnabled(c.enabled);
+                    box->setAccessibleName(spoken(c));
+                }
+                if (QLabel* l = view.labels[i]) {
+                    const QString text = toQString(displayText(c.caption));
+                    if (l->text() != text) l->setText(text);
+                    l->setEnabled(c.enabled);
+                }
+                break;
+            }
+            case ControlType::TextBox: {
+                auto* e = static_cast<QLineEdit*>(w);
+                const QString text = toQString(c.caption);
+                if (e->text() != text) e->setText(text);
+                break;
+            }
+            case ControlType::Button: {
+                auto* b = static_cast<QPushButton*>(w);
+                const QString text = toQString(c.caption);
+                if (b->text() != text) b->setText(text);
+                break;
+            }
+            case ControlType::Frame:
+                static_cast<QGroupBox*>(w)->setTitle(toQString(c.caption));
+                break;
+            case ControlType::Panel:
+            case ControlType::Line:
+                break;
+        }
+    }
+    const std::string focus = screen.takeFocusRequest();
+    if (!focus.empty()) {
+        if (Control* c = screen.find(focus)) {
+            const auto i = static_cast<std::size_t>(c - &screen.controls().front());
+            if (QWidget* w = view.widgets[i]) w->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    view.syncing = false;
+    fit(view);
+}
+
+void QtHost::fit(View& view) {
+    Screen& screen = *view.screen;
+    QDialog* dlg = view.dialog;
+    QLayout* layout = dlg->layout();
+    layout->activate();
+    const int width = std::max(screen.width, layout->totalMinimumSize().width());
+    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                             : layout->totalSizeHint().height();
+    height = std::max(height, layout->totalMinimumSize().height());
+    if (screen.border == Border::Fixed) {
+        dlg->setFixedSize(width, height);
+    } else {
+        dlg->setMinimumSize(layout->totalMinimumSize());
+        if (!view.placed || dlg->width() < width || dlg->height() < height)
+            dlg->resize(std::max(dlg->width(), width), std::max(dlg->height(), height));
+    }
+}
+
+void QtHost::runModal(Screen& screen) {
+    View& view = viewFor(screen);
+    sync(view);
+    if (!view.placed) {
+        view.placed = true;
+        QScreen* display = QGuiApplication::primaryScreen();
+        const QRect area = display ? display->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QSize size = view.dialog->size();
+        if (screen.placement == Placement::Centred) {
+            view.dialog->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        } else if (screen.placement == Placement::Fixed) {
+            const int x = std::clamp(area.left() + screen.left, area.left(),
+                                     std::max(area.left(), area.right() - size.width()));
+            const int y = std::clamp(area.top() + screen.top, area.top(),
+                                     std::max(area.top(), area.bottom() - size.height()));
+            view.dialog->move(x, y);
+        }
+    }
+    ++showings_;
+    view.dialog->exec();
+}
+
+void QtHost::hideScreen(Screen& screen) {
+    if (auto& view = views_[static_cast<std::size_t>(screen.id())]; view) view->dialog->done(0);
+}
+
+void QtHost::refresh(Screen& screen) {
+    if (auto& view = views_[static_cast<std::size_t>(screen.id())]; view) sync(*view);
+}
+
+void QtHost::endProgram() {
+    ended_ = true;
+    for (auto& view : views_)
+        if (view && view->dialog->isVisible()) view->dialog->done(0);
+}
+
+void QtHost::message(const std::string& text) {
+    if (ended_) return;
+    QMessageBox box;
+    box.setWindowTitle(QStringLiteral("Brelin"));
+    box.setText(toQString(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("messageBox"));
+    ++showings_;
+    box.exec();
+}
+
+}  // namespace brelin
