@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "context.h"
 #include "mdl_main.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Brelin"));
     // The flow owns the run; the window system's last-window signal must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brelin/brelin.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
     brelin::QtHost host;
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);
     brelin::mdlMain(context);

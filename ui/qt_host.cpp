@@ -167,8 +167,6 @@ void QtHost::build(View& view) {
     body->setSpacing(6);
     content->addLayout(body);
     content->addStretch(1);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
     auto* foot = new QVBoxLayout;
     QHBoxLayout* bandRow = nullptr;
 
@@ -369,6 +367,8 @@ void QtHost::build(View& view) {
 
     // Answer buttons: a single one centred, several spread from left to right.
     if (!rowButtons.empty()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
         if (rowButtons.size() == 1) row->addStretch(1);
         for (std::size_t k = 0; k < rowButtons.size(); ++k) {
             if (k > 0) row->addStretch(1);
