@@ -200,7 +200,13 @@ std::string displayText(std::string_view stored) {
     std::string out;
     out.reserve(stored.size());
     std::size_t i = 0;
-    while (i < stored.size() && stored[i] == ' ') out += stored[i++];  // the indent stays
+    while (i < stored.size() && stored[i] == ' ') ++i;
+    // A short leading run is an indent and stays; a long one (twenty blanks or more) is
+    // there to start the text on the second line of its box.
+    if (i >= 20 && i < stored.size())
+        out += '\n';
+    else
+        out.append(i, ' ');
     while (i < stored.size()) {
         if (stored[i] != ' ') {
             out += stored[i++];

@@ -179,7 +179,8 @@ Control hidden(Control control);
 
 // How a label's stored text is laid out: an interior run of five or more blanks, kept in
 // the texts to push the next words onto a new line of a narrow label, becomes a line
-// break; leading blanks stay as an indent.
+// break; leading blanks stay as an indent, unless there are twenty or more of them, which
+// push the text onto the label's second line.
 std::string displayText(std::string_view stored);
 
 }  // namespace brelin

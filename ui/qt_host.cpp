@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,7 +111,9 @@ struct QtHost::View {
     ScreenDialog* dialog = nullptr;
     std::vector<QWidget*> widgets;  // one per control, in the record's order (may be null)
     std::vector<QLabel*> labels;    // the caption beside a box, or a frame's own text
+    QWidget* firstFocus = nullptr;
     bool placed = false;
+    bool sized = false;
     bool syncing = false;
 };
 
@@ -357,6 +361,7 @@ void QtHost::build(View& view) {
         }
         view.widgets[i] = w;
         if (c.place == Place::Hint) {
+            if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(false);
             top->insertWidget(top->count() - 1, w, 0, Qt::AlignBottom);
         } else if (c.place == Place::Foot) {
             foot->addWidget(w);
@@ -395,6 +400,31 @@ void QtHost::build(View& view) {
         }
         root->addWidget(band);
     }
+
+    // Tab order from top to bottom: the corner button, the body in its order, the answer
+    // buttons, the band. The first control of the body, or the first answer button,
+    // takes the focus, never Back, so that Enter cannot go back by accident.
+    std::vector<QWidget*> order;
+    QWidget* first = nullptr;
+    auto focusable = [](QWidget* w) -> QWidget* {
+        if (!w) return nullptr;
+        if (auto* box = w->findChild<QAbstractButton*>()) return box;
+        return (w->focusPolicy() & Qt::TabFocus) ? w : nullptr;
+    };
+    for (Place place : {Place::Corner, Place::Flow, Place::Row, Place::Band}) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& c = controls[i];
+            const bool inPlace = c.type == ControlType::Button ? c.place == place
+                                                                : place == Place::Flow && c.place == Place::Flow;
+            if (!inPlace) continue;
+            QWidget* w = focusable(view.widgets[i]);
+            if (!w) continue;
+            order.push_back(w);
+            if (!first && place != Place::Corner) first = w;
+        }
+    }
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+    view.firstFocus = first;
 }
 
 void QtHost::sync(View& view) {
@@ -440,6 +470,7 @@ void QtHost::sync(View& view) {
                 auto* b = static_cast<QPushButton*>(w);
                 const QString text = toQString(c.caption);
                 if (b->text() != text) b->setText(text);
+                b->setAccessibleName(spoken(c));
                 break;
             }
             case ControlType::Frame:
@@ -473,9 +504,14 @@ void QtHost::fit(View& view) {
     if (screen.border == Border::Fixed) {
         dlg->setFixedSize(width, height);
     } else {
+        // A resizable window opens at its own size; later it only grows to fit new texts.
         dlg->setMinimumSize(layout->totalMinimumSize());
-        if (!view.placed || dlg->width() < width || dlg->height() < height)
-            dlg->resize(std::max(dlg->width(), width), std::max(dlg->height(), height));
+        if (!view.sized) {
+            view.sized = true;
+            dlg->resize(width, height);
+        } else if (dlg->height() < height) {
+            dlg->resize(dlg->width(), layout->hasHeightForWidth() ? layout->totalHeightForWidth(dlg->width()) : height);
+        }
     }
 }
 
@@ -497,8 +533,26 @@ void QtHost::runModal(Screen& screen) {
             view.dialog->move(x, y);
         }
     }
+    if (view.firstFocus && !view.dialog->focusWidget() && view.firstFocus->isVisibleTo(view.dialog))
+        view.firstFocus->setFocus(Qt::OtherFocusReason);
     ++showings_;
     view.dialog->exec();
+}
+
+QDialog* QtHost::layOut(Screen& screen) {
+    View& view = viewFor(screen);
+    sync(view);
+    return view.dialog;
+}
+
+QImage QtHost::picture(Screen& screen) {
+    QDialog* dlg = layOut(screen);
+    dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
+    dlg->show();
+    QImage image = dlg->grab().toImage();
+    dlg->hide();
+    dlg->setAttribute(Qt::WA_DontShowOnScreen, false);
+    return image;
 }
 
 void QtHost::hideScreen(Screen& screen) {

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QFont;
+class QImage;
 class QWidget;
 
 namespace brelin {
@@ -32,6 +33,11 @@ public:
     // How many modal showings (screens and message boxes) have begun; lets a driver tell a
     // screen shown again from one still up.
     int showings() const { return showings_; }
+
+    // Lays the screen's dialog out as its record stands (building it if need be) without
+    // showing it, for pictures and layout checks.
+    QDialog* layOut(Screen& screen);
+    QImage picture(Screen& screen);
 
 protected:
     void runModal(Screen& screen) override;

@@ -13,6 +13,10 @@ TEST(DisplayText, InteriorRunsOfFiveOrMoreBreakTheLine) {
     EXPECT_EQ(displayText("   x     y"), "   x\ny");
     EXPECT_EQ(displayText("ends.                       "), "ends.                       ");
     EXPECT_EQ(displayText(""), "");
+    EXPECT_EQ(displayText(std::string(64, ' ') + "Is the name correctly formed?"),
+              "\nIs the name correctly formed?");
+    EXPECT_EQ(displayText(std::string(19, ' ') + "x"), std::string(19, ' ') + "x");
+    EXPECT_EQ(displayText(std::string(25, ' ')), std::string(25, ' '));
 }
 
 TEST(ScreenModel, OptionsOfOneContainerAreExclusive) {

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Builds the benchmarks in Release and prints one table of the program against a bare
+Qt dialog, as ratios measured side by side in this run (python3 bench/run.py)."""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, "build-bench")
+RUNS = int(os.environ.get("BENCH_RUNS", "20"))
+
+
+def sh(*args, **kw):
+    return subprocess.run(args, check=True, **kw)
+
+
+def build():
+    sh("cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release", stdout=subprocess.DEVNULL)
+    sh("cmake", "--build", BUILD, "--parallel", str(os.cpu_count()), "--target",
+       "bench_flow", "startup_probe", "bare_dialog", "screen_probe", "scale_probe",
+       stdout=subprocess.DEVNULL)
+
+
+def exe(name):
+    return os.path.join(BUILD, "bench", name)
+
+
+class Xvfb:
+    def __enter__(self):
+        self.fd_r, fd_w = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(fd_w), "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp"], pass_fds=(fd_w,),
+                                     stderr=subprocess.DEVNULL)
+        os.close(fd_w)
+        self.display = ":" + os.read(self.fd_r, 64).decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def probe(program, env):
+    start = time.monotonic_ns()
+    out = subprocess.run([program], env=env, capture_output=True, text=True, timeout=60).stdout
+    fields = out.split()
+    paint, peak = int(fields[1]), int(fields[3])
+    return (paint - start) / 1e6, peak
+
+
+def startup(platform_env, label):
+    ours, bare, ours_mem, bare_mem = [], [], [], []
+    for _ in range(RUNS):  # interleaved, so that load on the machine falls on both alike
+        t, m = probe(exe("startup_probe"), platform_env)
+        ours.append(t)
+        ours_mem.append(m)
+        t, m = probe(exe("bare_dialog"), platform_env)
+        bare.append(t)
+        bare_mem.append(m)
+    o, b = statistics.median(ours), statistics.median(bare)
+    om, bm = statistics.median(ours_mem), statistics.median(bare_mem)
+    print(f"| start-up, {label} | {o:.1f} ms | {b:.1f} ms | {o / b:.2f} | 1.10 |")
+    print(f"| peak memory, {label} | {om / 1024:.1f} MiB | {bm / 1024:.1f} MiB | {om / bm:.2f} | 1.10 |")
+
+
+def screens(env):
+    runs = []
+    for _ in range(5):
+        out = subprocess.run([exe("screen_probe")], env=env, capture_output=True, text=True,
+                             timeout=300).stdout
+        runs.append({l.split()[0]: list(map(int, l.split()[1:])) for l in out.splitlines() if l})
+    names = list(runs[0].keys())
+    worst_first, worst_later = (0, ""), (0, "")
+    for n in names:
+        first = statistics.median(r[n][1] for r in runs)
+        later = statistics.median(r[n][2] for r in runs)
+        bare_first = statistics.median(r[n][3] for r in runs)
+        bare_later = statistics.median(r[n][4] for r in runs)
+        worst_first = max(worst_first, (first / bare_first, n))
+        worst_later = max(worst_later, (later / bare_later, n))
+    print(f"| screen change, first showing, worst ({worst_first[1]}) | | | {worst_first[0]:.2f} | 1.25 |")
+    print(f"| screen change, later showing, worst ({worst_later[1]}) | | | {worst_later[0]:.2f} | 1.10 |")
+
+
+def flow():
+    out = subprocess.run([exe("bench_flow"), "--benchmark_format=csv"], capture_output=True,
+                         text=True, timeout=300).stdout
+    for line in out.splitlines():
+        if line.startswith('"SpeciesRoad"') or line.startswith('"LongestRoad"'):
+            parts = line.split(",")
+            print(f"| flow alone, {parts[0].strip(chr(34))} | {float(parts[3]):.0f} {parts[5]} per check | | | |")
+
+
+def scale(env):
+    out = subprocess.run([exe("scale_probe"), "10000"], env=env, capture_output=True, text=True,
+                         timeout=3600).stdout.split()
+    rss10, rss_end, dialogs = int(out[3]), int(out[5]), int(out[7])
+    print(f"| 10,000 names: resident memory after 10 / after 10,000 | {rss10 / 1024:.1f} MiB | "
+          f"{rss_end / 1024:.1f} MiB | +{(rss_end - rss10) / 1024:.2f} MiB | +1 MiB |")
+    print(f"| 10,000 names: dialogs built | {dialogs} | | | one each |")
+
+
+def main():
+    build()
+    print(f"machine: {os.cpu_count()} cores; {RUNS} runs each, medians")
+    print("| measure | Brelin | bare Qt | ratio | goal |")
+    print("|---|---|---|---|---|")
+    offscreen = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    startup(offscreen, "offscreen")
+    with Xvfb() as x:
+        xenv = dict(os.environ, DISPLAY=x.display)
+        xenv.pop("QT_QPA_PLATFORM", None)
+        startup(xenv, "Xvfb")
+    screens(offscreen)
+    flow()
+    if "--quick" not in sys.argv:
+        scale(offscreen)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,138 @@
+// Screen change: for every screen, the time from the click that calls it to its first
+// paint, on its first showing (the dialog is built) and on later showings; and the same
+// for a bare dialog with as many widgets. One line a screen:
+//   <name> <widgets> <first ns> <later ns> <bare first ns> <bare later ns>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "context.h"
+#include "probe_common.h"
+#include "qt_host.h"
+#include "screen.h"
+#include "screen_groups.h"
+
+using namespace brelin;
+using bench::monotonicNs;
+
+namespace {
+
+constexpr int kLater = 5;
+
+long long median(std::vector<long long> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ChecklistState state;
+    QtHost host;
+    Context context(state, host, makeScreen);
+    state.RankKind = 5;
+    state.PubYear = 1980;
+    state.NameTerm = "epithet";
+    state.ParentTerm = "genus";
+    state.ArticleRef = "23";
+
+    QDialog caller;
+    caller.setObjectName(QStringLiteral("caller"));
+    auto* call = new QPushButton(QStringLiteral("Call"), &caller);
+    new QVBoxLayout(&caller);
+    caller.layout()->addWidget(call);
+
+    long long clicked = 0, painted = 0;
+    Screen* target = nullptr;
+    QDialog* bare = nullptr;
+    bench::FirstPaint watcher(QString(), [&] {
+        painted = monotonicNs();
+        QTimer::singleShot(0, [&] {
+            if (target) host.hide(*target);
+            if (bare) bare->done(0);
+        });
+    });
+    application.installEventFilter(&watcher);
+
+    struct Row {
+        std::string name;
+        int widgets = 0;
+        long long first = 0, bareFirst = 0;
+        std::vector<long long> later, bareLater;
+    };
+    std::vector<Row> rows(kScreenCount);
+    std::deque<std::function<void()>> plan;
+
+    for (std::size_t i = 0; i < kScreenCount; ++i) {
+        const auto id = static_cast<ScreenId>(i);
+        for (int k = 0; k <= kLater; ++k) {
+            plan.push_back([&, id, i, k] {
+                Screen& screen = context.screen(id);
+                rows[i].name = std::string(screen.name());
+                target = &screen;
+                bare = nullptr;
+                watcher.rearm(QString::fromStdString(rows[i].name));
+                clicked = monotonicNs();
+                host.showModal(screen);
+                const long long took = painted - clicked;
+                if (k == 0) {
+                    rows[i].first = took;
+                    rows[i].widgets = static_cast<int>(host.dialog(id)->findChildren<QWidget*>().size());
+                } else {
+                    rows[i].later.push_back(took);
+                }
+            });
+        }
+        // The bare dialog with the same number of widgets, built at the click.
+        auto bareDialog = std::make_shared<QDialog*>(nullptr);
+        for (int k = 0; k <= kLater; ++k) {
+            plan.push_back([&, i, k, bareDialog] {
+                target = nullptr;
+                watcher.rearm(QStringLiteral("bare"));
+                clicked = monotonicNs();
+                if (k == 0) {
+                    auto* d = new QDialog;
+                    d->setObjectName(QStringLiteral("bare"));
+                    auto* layout = new QVBoxLayout(d);
+                    for (int w = 0; w < std::max(1, rows[i].widgets); ++w)
+                        layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(w)));
+                    *bareDialog = d;
+                }
+                bare = *bareDialog;
+                bare->exec();
+                const long long took = painted - clicked;
+                if (k == 0)
+                    rows[i].bareFirst = took;
+                else
+                    rows[i].bareLater.push_back(took);
+                if (k == kLater) delete *bareDialog;
+            });
+        }
+    }
+
+    QObject::connect(call, &QPushButton::clicked, &caller, [&] {
+        if (plan.empty()) {
+            caller.done(0);
+            return;
+        }
+        auto step = plan.front();
+        plan.pop_front();
+        step();
+        QTimer::singleShot(0, call, &QPushButton::click);
+    });
+    QTimer::singleShot(0, call, &QPushButton::click);
+    caller.exec();
+
+    for (const Row& r : rows)
+        std::printf("%s %d %lld %lld %lld %lld\n", r.name.c_str(), r.widgets, r.first, median(r.later),
+                    r.bareFirst, median(r.bareLater));
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "qt_driver.h"
+#include "variants.h"
+
+namespace brelin::test {
+namespace {
+
+// Every screen once, in the first look its activation gives it.
+std::vector<tools::Variant> oneLookEach(Context& context) {
+    std::vector<tools::Variant> picked;
+    for (auto& v : tools::screenVariants(context))
+        if (picked.empty() || picked.back().id != v.id) picked.push_back(v);
+    return picked;
+}
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString withoutMark(const std::string& caption) {
+    QString s = QString::fromStdString(caption);
+    s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return s.simplified();
+}
+
+TEST(Desktop, WindowSystemEventsLeaveEveryScreenUpAndActivationAlone) {
+    UiProgram p;
+    QWidget elsewhere;  // another application's window, as far as the screen can tell
+    elsewhere.setObjectName(QStringLiteral("elsewhere"));
+    for (const auto& v : oneLookEach(p.context)) {
+        Screen& screen = p.context.screen(v.id);
+        p.context.state = v.state;
+        const std::string name(screen.name());
+        const QString result = p.showWith(v.id, {{QString::fromStdString(name), [&](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_FALSE(w->close()) << name;
+            QCloseEvent request;
+            QApplication::sendEvent(w, &request);
+            EXPECT_FALSE(request.isAccepted()) << name;
+            QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->isVisible()) << name;
+            EXPECT_TRUE(screen.shown()) << name;
+
+            // Away and back: activation must not run again (it would set NavResult).
+            if (w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"))) type(w, "txtPubTime", "1980");
+            p.state.NavResult = NavResult::Again;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QApplication::setActiveWindow(&elsewhere);
+            QApplication::processEvents();
+            w->activateWindow();
+            QApplication::setActiveWindow(w);
+            QApplication::processEvents();
+            elsewhere.hide();
+            EXPECT_EQ(p.state.NavResult, NavResult::Again) << name;
+            if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"))) {
+                EXPECT_EQ(box->text(), "1980");
+            }
+            p.host.hide(screen);
+        }}});
+        EXPECT_EQ(result, "") << name;
+    }
+}
+
+TEST(Desktop, EnterNeverGoesBack) {
+    UiProgram p;
+    for (const auto& v : oneLookEach(p.context)) {
+        Screen& screen = p.context.screen(v.id);
+        if (screen.kind() != ScreenKind::Question && screen.kind() != ScreenKind::Opening) continue;
+        p.context.state = v.state;
+        const std::string name(screen.name());
+        UiDriver driver(p.host, {{QString::fromStdString(name), [&](QWidget* w) {
+                                      QApplication::setActiveWindow(w);
+                                      QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+                                      QApplication::processEvents();
+                                      if (screen.shown()) p.host.hide(screen);
+                                  }}});
+        driver.onExtra = [&](QWidget* extra) {
+            // A verdict, help screen or message the answer opened: leave it at once.
+            if (qobject_cast<QMessageBox*>(extra)) {
+                acceptMessage(extra);
+                return;
+            }
+            for (const char* b : {"cmdNewName", "cmdCancel"}) click(extra, b);
+        };
+        driver.start();
+        p.host.showModal(screen);
+        EXPECT_NE(p.state.NavResult, NavResult::Back) << name << ": Enter pressed Back";
+        EXPECT_FALSE(p.host.ended()) << name;
+    }
+}
+
+TEST(Desktop, EveryControlHasItsCaptionAsAccessibleNameAndTabGoesTopToBottom) {
+    UiProgram p;
+    for (const auto& v : oneLookEach(p.context)) {
+        tools::apply(p.context, v);
+        Screen& screen = p.context.screen(v.id);
+        QDialog* dlg = p.host.layOut(screen);
+        dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
+        dlg->show();
+        const std::string name(screen.name());
+        for (const Control& c : screen.controls()) {
+            if (c.type == ControlType::Panel || c.type == ControlType::Line || !c.visible) continue;
+            QWidget* w = dlg->findChild<QWidget*>(QString::fromStdString(c.name));
+            ASSERT_NE(w, nullptr) << name << " " << c.name;
+            const QString expected = withoutMark(c.accessibleName.empty() ? c.caption : c.accessibleName);
+            if (c.type == ControlType::TextBox && expected.isEmpty()) continue;
+            EXPECT_EQ(accessibleName(w), expected) << name << " " << c.name;
+        }
+        // Follow the focus chain once round: each stop lies lower, or level and further
+        // right, or at the top of the next column to the right.
+        QWidget* start = dlg->nextInFocusChain();
+        QWidget* w = start;
+        QPoint last(-1, -1);
+        int stops = 0;
+        do {
+            if (w->isVisibleTo(dlg) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == dlg) {
+                const QPoint at = w->mapTo(dlg, QPoint(0, 0));
+                if (stops > 0 && at.y() < last.y() - 2 && at.x() <= last.x())
+                    ADD_FAILURE() << name << ": " << w->objectName().toStdString() << " comes after a lower control";
+                last = at;
+                ++stops;
+            }
+            w = w->nextInFocusChain();
+        } while (w != start && stops < 200);
+        dlg->hide();
+        dlg->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+}
+
+TEST(Desktop, AccessKeysAndEnterInTheYearBox) {
+    UiProgram p;
+    const QString result = p.runWith({
+        {"frmBotSplash", [](QWidget* w) { QTest::keyClick(w, Qt::Key_N, Qt::AltModifier); }},
+        {"frmRank", [](QWidget* w) { QTest::keyClick(w, Qt::Key_B, Qt::AltModifier); }},
+        {"frmBotSplash", [](QWidget* w) { QTest::keyClick(w, Qt::Key_N, Qt::AltModifier); }},
+        {"frmRank", [](QWidget* w) { QTest::keyClick(w, Qt::Key_N, Qt::AltModifier); }},
+        {"frmPubTime", [](QWidget* w) {
+             auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"));
+             QTest::keyClicks(box, QStringLiteral("1700"));
+             QTest::keyClick(box, Qt::Key_Return);
+         }},
+        {"messageBox", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"frmPubTime", [&](QWidget*) { p.host.endProgram(); }},
+    });
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(p.state.PubYear, 1700);
+}
+
+}  // namespace
+}  // namespace brelin::test
