@@ -2,7 +2,136 @@
 
 namespace brelin {
 
-// Interim: the stage passes straight on until its screens are built.
-void runTypeRepetitionStage(Context& context) { (void)context; }
+namespace {
+
+enum class T { ValidPartner, IncludeType, Repeat, RepeatIllegit, IncludeTypeFam, RepeatFam };
+
+const char* byKind(std::int16_t kind, const char* genusSubdivision,
+                   const char* speciesSubdivision) {
+    return kind == 4 ? genusSubdivision : speciesSubdivision;
+}
+
+}  // namespace
+
+// T1 partner name; T2 and T3 type included and parent's name repeated, with the decision
+// after T3 and T4 for an illegitimate parent; TF1 and TF2 for a subdivision of a family.
+// The decisions read the slots of the screens answered earlier in this pass, which keep
+// their words while the screens are hidden.
+void runTypeRepetitionStage(Context& context) {
+    ChecklistState& st = context.state;
+    const std::int16_t kind = st.RankKind;
+    auto word = [&](ScreenId id) -> const std::string& { return context.screen(id).ScreenOutcome; };
+
+    // A verdict shown by the stage itself: its Back asks the question again, its New Name
+    // ends the check. Returns true when the check goes on.
+    auto verdictLeftByBack = [&](ScreenId verdict) {
+        ask(context, verdict);
+        if (ended(context)) return false;
+        if (st.NavResult == NavResult::Again) return true;
+        st.CheckEnded = true;
+        return false;
+    };
+
+    T step = T::ValidPartner;
+    for (;;) {
+        switch (step) {
+            case T::ValidPartner: {  // T1
+                if (kind > 2 && kind != 7) {
+                    Screen& partner = ask(context, ScreenId::frmValidPartner, "35.1");
+                    if (ended(context)) return;
+                    if (st.NavResult == NavResult::Again) continue;
+                    if (st.NavResult == NavResult::Back) return;
+                    if (partner.ScreenOutcome == "fail") {
+                        st.CheckEnded = true;
+                        return;
+                    }
+                }
+                if (kind == 2)
+                    step = T::IncludeTypeFam;
+                else if (kind == 4 || kind == 6 || kind == 9)
+                    step = T::IncludeType;
+                else
+                    return;
+                break;
+            }
+
+            case T::IncludeType:  // T2
+                ask(context, ScreenId::frmIncludeType);
+                if (ended(context)) return;
+                step = st.NavResult == NavResult::Back ? T::ValidPartner : T::Repeat;
+                break;
+
+            case T::Repeat: {  // T3 and the decision after it
+                ask(context, ScreenId::frmRepeat);
+                if (ended(context)) return;
+                if (st.NavResult == NavResult::Again) continue;
+                if (st.NavResult == NavResult::Back) {
+                    step = T::IncludeType;
+                    break;
+                }
+                const std::string& included = word(ScreenId::frmIncludeType);
+                const std::string& repeated = word(ScreenId::frmRepeat);
+                ScreenId verdict = ScreenId::frmInvalid;
+                if (repeated == "yes" && included == "yes") {
+                    // The autonym cites the article of its own rank, whatever reference an
+                    // earlier question of this check left behind.
+                    st.ArticleRef = byKind(kind, "22.1", "26.1");
+                    verdict = ScreenId::frmAutonym;
+                } else if (kind != 4 && st.InfraEpithetFailed) {
+                    st.ArticleRef = "24.3";
+                } else if (included != repeated && repeated == "no") {
+                    st.ArticleRef = byKind(kind, "22.2", "26.2");
+                } else if (included != repeated && repeated == "yes") {
+                    st.ArticleRef = byKind(kind, "22.4", "27.1");
+                } else {
+                    step = T::RepeatIllegit;
+                    break;
+                }
+                if (!verdictLeftByBack(verdict)) return;
+                break;  // T-end: frmRepeat once more
+            }
+
+            case T::RepeatIllegit: {  // T4
+                if (word(ScreenId::frmIncludeType) != "no" || word(ScreenId::frmRepeat) != "no")
+                    return;
+                Screen& illegit =
+                    ask(context, ScreenId::frmRepeatIllegit, byKind(kind, "22.5", "27.2"));
+                if (ended(context)) return;
+                if (st.NavResult == NavResult::Again) continue;
+                if (st.NavResult == NavResult::Back) {
+                    step = T::Repeat;
+                    break;
+                }
+                if (illegit.ScreenOutcome == "fail") st.CheckEnded = true;
+                return;
+            }
+
+            case T::IncludeTypeFam:  // TF1
+                ask(context, ScreenId::frmIncludeTypeFam);
+                if (ended(context)) return;
+                if (st.NavResult == NavResult::Back) return;
+                st.ArticleRef = "19.4";
+                step = T::RepeatFam;
+                break;
+
+            case T::RepeatFam: {  // TF2 and its decision
+                ask(context, ScreenId::frmRepeatFam, "19.4");
+                if (ended(context)) return;
+                if (st.NavResult == NavResult::Again) continue;
+                if (st.NavResult == NavResult::Back) {
+                    step = T::IncludeTypeFam;
+                    break;
+                }
+                const std::string& included = word(ScreenId::frmIncludeTypeFam);
+                const std::string& repeated = word(ScreenId::frmRepeatFam);
+                const bool differ = (included == "yes" && repeated == "no") ||
+                                    (included == "no" && repeated == "yes");
+                if (!differ) return;
+                if (!verdictLeftByBack(ScreenId::frmIncorrect)) return;
+                break;  // frmRepeatFam once more
+            }
+        }
+    }
+}
 
 }  // namespace brelin
