@@ -1,0 +1,31 @@
+#include "frm_orth_var_notes.h"
+
+namespace brelin {
+
+frmOrthVarNotes::frmOrthVarNotes(Context& context)
+    : Screen(context, ScreenId::frmOrthVarNotes, ScreenKind::Help) {
+    band = colour::cyan;
+    placement = Placement::SystemDefault;
+    width = 520;
+    add(label("lblTitle", "Orthographic variants", arialBold(9.6)));
+    add(label("lblNote1",
+              "   A name can have only one valid orthography." + std::string(36, ' ') +
+                  "Variants in the original spelling are decided by which best fits the rules, or "
+                  "the first author who explicitly adopts one of them.  Later variants are "
+                  "automatically amended to the original form.",
+              arial(9)));
+    add(label("lblNote2",
+              "   Confusingly similar names based on the same type are treated as variants, even "
+              "though their etymology may be different." +
+                  std::string(16, ' ') +
+                  "Similar names based on different types are treated as homonyms if they are likely "
+                  "to be confused.  There is no simple definition of confusion, taxonomic proximity "
+                  "and established practicebeing important considerations.  The decision ultimately "
+                  "rests with the General Committee.",
+              arial(9)));
+    add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
+}
+
+void frmOrthVarNotes::cmdCancel() { hideSelf(); }
+
+}  // namespace brelin
