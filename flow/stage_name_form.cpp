@@ -1,8 +1,108 @@
+#include <iterator>
+
 #include "mdl_main.h"
 
 namespace brelin {
 
-// Interim: the stage passes straight on until its screens are built.
-void runNameFormStage(Context& context) { (void)context; }
+namespace {
+
+// Kinds 3 to 6: one question. Again and Back go straight back to the main loop, which asks
+// the question again or leaves the stage.
+void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
+    ChecklistState& st = context.state;
+    Screen& screen = ask(context, id, articleRef);
+    if (ended(context)) return;
+    if (st.NavResult == NavResult::Again || st.NavResult == NavResult::Back) return;
+    if (screen.ScreenOutcome != "fail") return;
+    // A failed infraspecific epithet is no verdict yet: the type-repetition stage reports
+    // it unless the name turns out to be an autonym.
+    if (st.RankKind == 6)
+        st.InfraEpithetFailed = true;
+    else
+        st.CheckEnded = true;
+}
+
+// Kinds 1 and 2. NF1 asks whether the name rests on a legitimate included genus; after a
+// No, NF2 asks what it rests on, and its answers open their verdicts themselves.
+void familyBranch(Context& context) {
+    ChecklistState& st = context.state;
+    for (;;) {
+        Screen& legit = ask(context, ScreenId::frmNameOfFamLegit, "18.1");  // NF1
+        if (ended(context)) return;
+        if (st.NavResult == NavResult::Back) return;
+        if (legit.ScreenOutcome != "fail") return;
+        for (;;) {
+            // NF2 sets the reference its verdict shows, so the stage leaves it alone.
+            ask(context, ScreenId::frmNameOfFamInval);
+            if (ended(context)) return;
+            if (st.NavResult == NavResult::Again) continue;
+            if (st.NavResult == NavResult::Back) break;  // NF1 again
+            st.CheckEnded = true;  // the verdict was left by New Name
+            return;
+        }
+    }
+}
+
+struct SeriesStep {
+    ScreenId id;
+    const char* articleRef;
+};
+
+// Kinds 7 to 9: three questions in turn. Back on one goes to the one before it, or out of
+// the stage from the first; "fail" has shown its verdict and ends the check.
+void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
+    ChecklistState& st = context.state;
+    std::size_t at = 0;
+    while (at < std::size(steps)) {
+        Screen& screen = ask(context, steps[at].id, steps[at].articleRef);
+        if (ended(context)) return;
+        if (st.NavResult == NavResult::Again) continue;
+        if (st.NavResult == NavResult::Back) {
+            if (at == 0) return;
+            --at;
+            continue;
+        }
+        if (screen.ScreenOutcome == "fail") {
+            st.CheckEnded = true;
+            return;
+        }
+        // An infraspecific hybrid without known parents ("var") is done with its form.
+        if (steps[at].id == ScreenId::frmHybParent && screen.ScreenOutcome != "pass") return;
+        ++at;
+    }
+}
+
+constexpr SeriesStep kHybridGenus[3] = {
+    {ScreenId::frmNameOfHybGen, "H9"},           // NH1
+    {ScreenId::frmNameOfHybGenRight, "H9.1"},    // NH2
+    {ScreenId::frmNameOfHybGenCorrect, "H8.1"},  // NH3
+};
+
+constexpr SeriesStep kHybridSpecies[3] = {
+    {ScreenId::frmHybParent, "H3.2"},   // NP1
+    {ScreenId::frmNameOfHybSp, "H10"},  // NP2
+    {ScreenId::frmHybRank, "H5"},       // NP3
+};
+
+}  // namespace
+
+// Whether the name itself is rightly formed for its kind. The stage starts at its first
+// screen on every call, also when the user backs into it from a later stage.
+void runNameFormStage(Context& context) {
+    ChecklistState& st = context.state;
+    st.InfraEpithetFailed = false;
+    switch (st.RankKind) {
+        case 1:
+        case 2: return familyBranch(context);
+        case 3: return singleQuestion(context, ScreenId::frmNameOfGenus, "20");
+        case 4: return singleQuestion(context, ScreenId::frmNameOfSubgen, "21.3");
+        case 5: return singleQuestion(context, ScreenId::frmNameOfSp, "23");
+        case 6: return singleQuestion(context, ScreenId::frmNameOfInfrasp, "24");
+        case 7: return hybridSeries(context, kHybridGenus);
+        case 8:
+        case 9: return hybridSeries(context, kHybridSpecies);
+        default: return;  // no such kind: nothing to ask
+    }
+}
 
 }  // namespace brelin
