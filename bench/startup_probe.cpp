@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "application.h"
 #include "context.h"
 #include "mdl_main.h"
 #include "probe_common.h"
@@ -11,8 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brelin"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    brelin::setUpApplication(application);
     brelin::QtHost host;
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);
     brelin::bench::FirstPaint watcher(QStringLiteral("frmBotSplash"), [&] {

@@ -78,6 +78,7 @@ struct Control {
     int columns = 1;            // containers: options and boxes fill the columns top to bottom
     bool keepsSpace = false;    // a hidden label still takes its room
     bool framed = true;         // text boxes: drawn with a border
+    bool large = false;         // buttons: larger than the usual answer buttons
     std::string accessibleName;  // empty: the caption
     std::function<void()> action;  // button pressed, or box ticked / option selected by the user
 };

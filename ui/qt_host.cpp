@@ -112,6 +112,7 @@ struct QtHost::View {
     std::vector<QWidget*> widgets;  // one per control, in the record's order (may be null)
     std::vector<QLabel*> labels;    // the caption beside a box, or a frame's own text
     QWidget* firstFocus = nullptr;
+    std::string lastLook;  // what the widgets show, as of the last sync
     bool placed = false;
     bool sized = false;
     bool syncing = false;
@@ -259,12 +260,14 @@ void QtHost::build(View& view) {
                     QObject::connect(box, &QAbstractButton::toggled, dlg, [this, &view, i](bool on) {
                         if (view.syncing || !on) return;
                         view.screen->setChecked(view.screen->controls()[i].name, true);
+                        view.lastLook.clear();  // the widget moved on its own: redo it all
                         sync(view);
                     });
                 } else {
                     QObject::connect(box, &QAbstractButton::toggled, dlg, [this, &view, i](bool on) {
                         if (view.syncing) return;
                         view.screen->setChecked(view.screen->controls()[i].name, on);
+                        view.lastLook.clear();
                         sync(view);
                     });
                 }
@@ -309,7 +312,10 @@ void QtHost::build(View& view) {
                         bandRow->addWidget(b);
                         break;
                     default:
-                        b->setMinimumSize(110, 32);
+                        if (c.large)
+                            b->setMinimumSize(150, 44);
+                        else
+                            b->setMinimumSize(110, 32);
                         rowButtons.push_back(b);
                         break;
                 }
@@ -427,8 +433,28 @@ void QtHost::build(View& view) {
     view.firstFocus = first;
 }
 
+namespace {
+
+// Everything of a record that its dialog shows: when it has not changed since the last
+// time the dialog was brought in line, there is nothing to redo.
+std::string look(const Screen& screen) {
+    std::string s = screen.caption;
+    for (const Control& c : screen.controls()) {
+        s += '\x1e';
+        s += c.caption;
+        s += static_cast<char>('0' + c.visible + 2 * c.enabled + 4 * c.checked);
+    }
+    return s;
+}
+
+}  // namespace
+
 void QtHost::sync(View& view) {
     Screen& screen = *view.screen;
+    std::string now = look(screen);
+    std::string focus = screen.takeFocusRequest();
+    if (now == view.lastLook && focus.empty()) return;
+    view.lastLook = std::move(now);
     view.syncing = true;
     const auto& controls = screen.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -481,7 +507,6 @@ void QtHost::sync(View& view) {
                 break;
         }
     }
-    const std::string focus = screen.takeFocusRequest();
     if (!focus.empty()) {
         if (Control* c = screen.find(focus)) {
             const auto i = static_cast<std::size_t>(c - &screen.controls().front());

@@ -11,8 +11,13 @@ frmSuperfBas::frmSuperfBas(Context& context)
     width = 400;
     add(panel("Shape1"));
     add(in("Shape1", onWhite(label("lblQuery", "Was the basionym legitimate?", arialBold(10.2)))));
-    add(button("cmdYes", "Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "No"), [this] { cmdNo(); });
+    // Larger than the usual answer buttons.
+    Control yes = button("cmdYes", "Yes");
+    yes.large = true;
+    add(yes, [this] { cmdYes(); });
+    Control no = button("cmdNo", "No");
+    no.large = true;
+    add(no, [this] { cmdNo(); });
     add(button("cmdBack", "Back", Place::Corner), [this] { cmdBack(); });
 }
 

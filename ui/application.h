@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace brelin {
+
+// What the program sets on its application object before the first screen: its name, its
+// icon for every window, and that closing windows never ends it (only Exit does).
+void setUpApplication(QApplication& application);
+
+}  // namespace brelin
