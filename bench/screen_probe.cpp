@@ -118,6 +118,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The caller's own first paint loads what every dialog needs (the style, the default
+    // font), so that neither side's first measurement pays for it.
     QObject::connect(call, &QPushButton::clicked, &caller, [&] {
         if (plan.empty()) {
             caller.done(0);

@@ -2,10 +2,30 @@
 
 namespace brelin {
 
-// Interim: the stage passes straight on until its screens are built.
+// P1 and P2 of the main loop: effective publication, then acceptance by the author.
 Step runPublicationStep(Context& context, Step step) {
-    (void)step;
-    return context.state.RankKind == 7 ? Step::Homonymy : Step::ValidPublication;
+    ChecklistState& st = context.state;
+    const auto kind = st.RankKind;
+
+    if (step == Step::Publication) {  // P1
+        Screen& pub = ask(context, ScreenId::frmPub, "29, 30, 31");
+        if (ended(context)) return Step::Restart;
+        if (st.NavResult == NavResult::Again) return Step::Publication;
+        // A family and a hybrid genus see no type-repetition screen, so Back skips that stage.
+        if (st.NavResult == NavResult::Back)
+            return (kind == 1 || kind == 7) ? Step::NameForm : Step::TypeRepetition;
+        if (pub.ScreenOutcome == "fail") return Step::Restart;
+        return Step::Acceptance;
+    }
+
+    // P2. The reference is chosen afresh each time: hybrids rest on H9.1.
+    Screen& accept = ask(context, ScreenId::frmAuthAccept, kind < 7 ? "36.1, 36.2" : "H9.1");
+    if (ended(context)) return Step::Restart;
+    if (st.NavResult == NavResult::Again) return Step::Acceptance;
+    if (st.NavResult == NavResult::Back) return Step::Publication;
+    if (accept.ScreenOutcome == "fail") return Step::Restart;
+    // A hybrid genus has no valid-publication stage.
+    return kind == 7 ? Step::Homonymy : Step::ValidPublication;
 }
 
 }  // namespace brelin

@@ -83,23 +83,16 @@ private:
 }  // namespace
 
 QFont toQFont(const Font& font) {
+    // Asked for by the installed family's own name: a family Qt finds at once costs no
+    // fallback search. Arial and the system faces map to the metric-compatible Liberation
+    // Sans; Bookman Old Style to URW Bookman, else the nearest serif.
     QFont f;
-    switch (font.face) {
-        case Face::Arial:
-            f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-            f.setStyleHint(QFont::SansSerif);
-            break;
-        case Face::BookmanOldStyle:
-            f.setFamilies({QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"),
-                           QStringLiteral("URW Bookman L"), QStringLiteral("TeX Gyre Bonum"),
-                           QStringLiteral("DejaVu Serif")});
-            f.setStyleHint(QFont::Serif);
-            break;
-        case Face::System:
-        case Face::MsSansSerif:
-            f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-            f.setStyleHint(QFont::SansSerif);
-            break;
+    if (font.face == Face::BookmanOldStyle) {
+        f.setFamily(QStringLiteral("URW Bookman"));
+        f.setStyleHint(QFont::Serif);
+    } else {
+        f.setFamily(QStringLiteral("Liberation Sans"));
+        f.setStyleHint(QFont::SansSerif);
     }
     f.setPointSizeF(font.points);
     f.setBold(font.bold);
@@ -247,7 +240,8 @@ void QtHost::build(View& view) {
                     lay->addWidget(l, 1);
                     view.labels[i] = l;
                 } else {
-                    lay->addStretch(1);
+                    // A bare box takes only its own room, beside whatever follows it.
+                    holder->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
                 }
                 paint(holder, c.background, c.foreground);
                 if (c.type == ControlType::Option) {
@@ -374,6 +368,12 @@ void QtHost::build(View& view) {
         } else {
             addTo(c, w);
         }
+    }
+
+    // In a row of controls side by side, the last one takes the room that is left.
+    for (auto& [name, holder] : holders) {
+        auto* row = qobject_cast<QHBoxLayout*>(holder.layout);
+        if (row && row->count() > 0) row->setStretch(row->count() - 1, 1);
     }
 
     // Answer buttons: a single one centred, several spread from left to right.
