@@ -20,24 +20,9 @@ using namespace brelin;
 
 namespace {
 
-std::vector<std::string> split(const std::string& actions) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : actions) {
-        if (c == '|') {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty()) parts.push_back(current);
-    return parts;
-}
-
 // Acts on a real dialog as the road's answer says.
 void answer(QWidget* window, const std::string& actions) {
-    for (const std::string& a : split(actions)) {
+    for (const std::string& a : test::splitActions(actions)) {
         if (a[0] == '+' || a[0] == '-') {
             auto* box = window->findChild<QCheckBox*>(QString::fromStdString(a.substr(1)));
             if (box && box->isChecked() != (a[0] == '+')) box->click();

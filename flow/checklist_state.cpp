@@ -4,6 +4,17 @@
 
 namespace brelin {
 
+void setKindOfName(ChecklistState& state, std::int16_t kind) {
+    state.RankKind = kind;
+    state.NameTerm = (kind == 1 || kind == 2 || kind == 3 || kind == 7) ? "name" : "epithet";
+    if (kind == 1 || kind == 2)
+        state.ParentTerm = "family";
+    else if (kind == 4 || kind == 5 || kind == 8)
+        state.ParentTerm = "genus";
+    else
+        state.ParentTerm = "species";
+}
+
 ChecklistState& processState() {
     static ChecklistState state;
     return state;

@@ -23,6 +23,11 @@ struct ChecklistState {
     bool CheckEnded = false;
 };
 
+// Sets RankKind with the two words that follow from it: NameTerm is "name" for kinds 1,
+// 2, 3 and 7 and "epithet" otherwise; ParentTerm is "family" for 1 and 2, "genus" for 4,
+// 5 and 8, "species" for the rest (genera get "species": it names the partner's rank).
+void setKindOfName(ChecklistState& state, std::int16_t kind);
+
 // The program's own instance; tests make their own.
 ChecklistState& processState();
 

@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <map>
@@ -35,8 +34,14 @@ QString toQString(const std::string& s) { return QString::fromStdString(s); }
 // The caption as a screen reader should say it: without the access-key mark.
 QString spoken(const Control& c) {
     if (!c.accessibleName.empty()) return toQString(c.accessibleName);
-    QString text = toQString(c.caption);
-    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    // "&&" stands for one ampersand; a lone '&' only marks the access key.
+    const QString caption = toQString(c.caption);
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
     return text.simplified();
 }
 

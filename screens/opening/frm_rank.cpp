@@ -42,15 +42,7 @@ void frmRank::cmdNext() {
             break;
         }
     }
-    ChecklistState& st = state();
-    st.RankKind = kind;
-    st.NameTerm = (kind == 1 || kind == 2 || kind == 3 || kind == 7) ? "name" : "epithet";
-    if (kind == 1 || kind == 2)
-        st.ParentTerm = "family";
-    else if (kind == 4 || kind == 5 || kind == 8)
-        st.ParentTerm = "genus";
-    else
-        st.ParentTerm = "species";
+    setKindOfName(state(), kind);
     hideSelf();
 }
 

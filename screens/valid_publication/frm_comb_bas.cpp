@@ -1,19 +1,9 @@
 #include "frm_comb_bas.h"
 
 #include "host.h"
+#include "rank_word.h"
 
 namespace brelin {
-
-namespace {
-
-// The rank in which the basionym must stand.
-const char* rankWord(int kind) {
-    if (kind <= 2) return "family";
-    if (kind <= 4) return "genus";
-    return "species";
-}
-
-}  // namespace
 
 frmCombBas::frmCombBas(Context& context)
     : Screen(context, ScreenId::frmCombBas, ScreenKind::Question) {

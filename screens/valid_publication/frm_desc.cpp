@@ -1,19 +1,9 @@
 #include "frm_desc.h"
 
 #include "host.h"
+#include "rank_word.h"
 
 namespace brelin {
-
-namespace {
-
-// The rank in which the earlier description must stand.
-const char* rankWord(int kind) {
-    if (kind <= 2) return "family";
-    if (kind <= 4) return "genus";
-    return "species";
-}
-
-}  // namespace
 
 frmDesc::frmDesc(Context& context) : Screen(context, ScreenId::frmDesc, ScreenKind::Question) {
     border = Border::Resizable;

@@ -6,11 +6,7 @@ namespace brelin::test {
 namespace {
 
 // The kind of name as the rank screen would have left it.
-void setKind(ChecklistState& st, int kind) {
-    st.RankKind = static_cast<std::int16_t>(kind);
-    st.NameTerm = (kind == 1 || kind == 2 || kind == 3 || kind == 7) ? "name" : "epithet";
-    st.ParentTerm = (kind <= 2) ? "family" : (kind == 4 || kind == 5 || kind == 8) ? "genus" : "species";
-}
+void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
 
 // A road through the final stage, run by the main loop from F1 until the script stops.
 struct Road {

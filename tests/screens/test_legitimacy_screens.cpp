@@ -9,11 +9,7 @@ namespace {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-void setKind(ChecklistState& st, int kind) {
-    st.RankKind = static_cast<std::int16_t>(kind);
-    st.NameTerm = (kind == 1 || kind == 2 || kind == 3 || kind == 7) ? "name" : "epithet";
-    st.ParentTerm = (kind <= 2) ? "family" : (kind == 4 || kind == 5 || kind == 8) ? "genus" : "species";
-}
+void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
 
 // ---- The records' look --------------------------------------------------------------
 

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"&H7BC", N, 0}, Case{"inf", N, 0}, Case{"nan", N, 0}, Case{"$1980", N, 0},
         Case{"1980$", N, 0}, Case{"1980.5.1", N, 0}, Case{"\xd9\xa1\xd9\xa9\xd9\xa8\xd9\xa0", N, 0},
         Case{"\xef\xbc\x91\xef\xbc\x99\xef\xbc\x98\xef\xbc\x90", N, 0}, Case{"\xc2\xa0" "1980", N, 0},
-        Case{"1980\n", N, 0}, Case{std::string("19\0" "80", 5), N, 0}));
+        Case{"1980\n", N, 0}, Case{std::string("19\0" "80", 5), N, 0}),
+    [](const auto& info) { return "entry" + std::to_string(info.index); });
 
 TEST(YearReader, MillionCharactersAtOnce) {
     EXPECT_EQ(readYear(std::string(1'000'000, '9')).reading, YearReading::Above);

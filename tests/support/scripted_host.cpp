@@ -5,9 +5,7 @@
 
 namespace brelin::test {
 
-namespace {
-
-std::vector<std::string> split(const std::string& actions) {
+std::vector<std::string> splitActions(const std::string& actions) {
     std::vector<std::string> parts;
     std::string current;
     for (char c : actions) {
@@ -21,8 +19,6 @@ std::vector<std::string> split(const std::string& actions) {
     if (!current.empty()) parts.push_back(current);
     return parts;
 }
-
-}  // namespace
 
 ScriptedHost::ScriptedHost(std::vector<Answer> script) : script_(std::move(script)) {}
 
@@ -58,7 +54,7 @@ void ScriptedHost::runModal(Screen& screen) {
     const Answer step = script_[next_++];
     if (step.screen != name && step.screen != "*")
         return fail("step " + std::to_string(next_) + ": expected " + step.screen + ", got " + name);
-    for (const std::string& action : split(step.actions)) {
+    for (const std::string& action : splitActions(step.actions)) {
         if (ended_) return;
         if (!perform(screen, action)) return;
     }

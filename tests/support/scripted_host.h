@@ -27,6 +27,9 @@ struct Answer {
     std::string actions;
 };
 
+// The actions of one answer, split at '|'.
+std::vector<std::string> splitActions(const std::string& actions);
+
 // Answers each shown screen from a table and fails on the first one that differs. On a
 // failure it ends the program, so the flow unwinds at once.
 class ScriptedHost : public Host {

@@ -13,10 +13,8 @@ constexpr int kYears[] = {1760, 1800, 1885, 1886, 1889, 1900, 1907, 1911, 1912, 
 
 ChecklistState stateFor(int kind, int year, bool rankMisplaced, bool superfluous) {
     ChecklistState st;
-    st.RankKind = static_cast<std::int16_t>(kind);
+    setKindOfName(st, static_cast<std::int16_t>(kind));
     st.PubYear = static_cast<std::int16_t>(year);
-    st.NameTerm = (kind == 1 || kind == 2 || kind == 3 || kind == 7) ? "name" : "epithet";
-    st.ParentTerm = (kind <= 2) ? "family" : (kind == 4 || kind == 5 || kind == 8) ? "genus" : "species";
     st.ArticleRef = "29, 30, 31";
     st.RankMisplaced = rankMisplaced;
     st.IsSuperfluous = superfluous;
