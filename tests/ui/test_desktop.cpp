@@ -164,3 +164,42 @@ TEST(Desktop, AccessKeysAndEnterInTheYearBox) {
 
 }  // namespace
 }  // namespace brelin::test
+
+namespace brelin::test {
+namespace {
+
+TEST(Desktop, SpaceTicksAndArrowKeysMoveInAnOptionGroup) {
+    UiProgram p;
+    setKindOfName(p.state, 3);
+    EXPECT_EQ(p.showWith(ScreenId::frmNameOfGenus, {{"frmNameOfGenus", [&](QWidget* w) {
+                  QApplication::setActiveWindow(w);
+                  auto* box = w->findChild<QCheckBox*>(QStringLiteral("chk2"));
+                  box->setFocus();
+                  QTest::keyClick(box, Qt::Key_Space);
+                  EXPECT_TRUE(p.context.screen(ScreenId::frmNameOfGenus).control("chk2").checked);
+                  QTest::keyClick(box, Qt::Key_Space);
+                  EXPECT_FALSE(p.context.screen(ScreenId::frmNameOfGenus).control("chk2").checked);
+                  p.host.hide(p.context.screen(ScreenId::frmNameOfGenus));
+              }}}),
+              "");
+    EXPECT_EQ(p.showWith(ScreenId::frmRank, {{"frmRank", [&](QWidget* w) {
+                  QApplication::setActiveWindow(w);
+                  const Screen& rank = p.context.screen(ScreenId::frmRank);
+                  auto* species = w->findChild<QRadioButton*>(QStringLiteral("optSpecies"));
+                  species->setFocus();
+                  QTest::keyClick(species, Qt::Key_Up);
+                  EXPECT_TRUE(rank.control("optSubdivisionGenus").checked);
+                  EXPECT_FALSE(rank.control("optSpecies").checked);
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                  EXPECT_TRUE(rank.control("optFamily").checked);
+                  EXPECT_TRUE(rank.control("lblNote").visible);
+                  EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblNote"))->isVisible());
+                  p.host.hide(p.context.screen(ScreenId::frmRank));
+              }}}),
+              "");
+}
+
+}  // namespace
+}  // namespace brelin::test
