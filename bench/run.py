@@ -91,7 +91,7 @@ def flow():
     for line in out.splitlines():
         if line.startswith('"SpeciesRoad"') or line.startswith('"LongestRoad"'):
             parts = line.split(",")
-            print(f"| flow alone, {parts[0].strip(chr(34))} | {float(parts[3]):.0f} {parts[5]} per check | | | |")
+            print(f"| flow alone, {parts[0].strip(chr(34))} | {float(parts[3]):.0f} {parts[4]} per check | | | |")
 
 
 def scale(env):
