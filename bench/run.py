@@ -73,16 +73,20 @@ def screens(env):
                              timeout=300).stdout
         runs.append({l.split()[0]: list(map(int, l.split()[1:])) for l in out.splitlines() if l})
     names = list(runs[0].keys())
-    worst_first, worst_later = (0, ""), (0, "")
+    worst = {}
     for n in names:
-        first = statistics.median(r[n][1] for r in runs)
-        later = statistics.median(r[n][2] for r in runs)
-        bare_first = statistics.median(r[n][3] for r in runs)
-        bare_later = statistics.median(r[n][4] for r in runs)
-        worst_first = max(worst_first, (first / bare_first, n))
-        worst_later = max(worst_later, (later / bare_later, n))
-    print(f"| screen change, first showing, worst ({worst_first[1]}) | | | {worst_first[0]:.2f} | 1.25 |")
-    print(f"| screen change, later showing, worst ({worst_later[1]}) | | | {worst_later[0]:.2f} | 1.10 |")
+        m = [statistics.median(r[n][k] for r in runs) for k in range(7)]
+        for label, ours, floor in (("first showing, against the bare dialog", m[1], m[3]),
+                                   ("later showing, against the bare dialog", m[2], m[4]),
+                                   ("first showing, against the bare dialog with the same texts", m[1], m[5]),
+                                   ("later showing, against the bare dialog with the same texts", m[2], m[6])):
+            worst[label] = max(worst.get(label, (0, "")), (ours / floor, n))
+    for label, goal in (("first showing, against the bare dialog", "1.25"),
+                        ("later showing, against the bare dialog", "1.10"),
+                        ("first showing, against the bare dialog with the same texts", "1.25"),
+                        ("later showing, against the bare dialog with the same texts", "1.10")):
+        ratio, name = worst[label]
+        print(f"| screen change, {label}: worst ({name}) | | | {ratio:.2f} | {goal} |")
 
 
 def flow():

@@ -1,8 +1,14 @@
 // Screen change: for every screen, the time from the click that calls it to its first
 // paint, on its first showing (the dialog is built) and on later showings; and the same
-// for a bare dialog with as many widgets. One line a screen:
-//   <name> <widgets> <first ns> <later ns> <bare first ns> <bare later ns>
+// for a bare dialog with as many widgets, and for a bare dialog that also shows the
+// screen's texts in plain Qt widgets. One line a screen:
+//   <name> <widgets> <first> <later> <bare first> <bare later> <texts first> <texts later>
+// (nanoseconds).
 #include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -65,8 +71,8 @@ int main(int argc, char** argv) {
     struct Row {
         std::string name;
         int widgets = 0;
-        long long first = 0, bareFirst = 0;
-        std::vector<long long> later, bareLater;
+        long long first = 0, bareFirst = 0, textsFirst = 0;
+        std::vector<long long> later, bareLater, textsLater;
     };
     std::vector<Row> rows(kScreenCount);
     std::deque<std::function<void()>> plan;
@@ -89,6 +95,53 @@ int main(int argc, char** argv) {
                 } else {
                     rows[i].later.push_back(took);
                 }
+            });
+        }
+        // A bare dialog with the screen's own texts, one plain widget a control, padded
+        // to the same number of widgets, built at the click.
+        auto textsDialog = std::make_shared<QDialog*>(nullptr);
+        for (int k = 0; k <= kLater; ++k) {
+            plan.push_back([&, i, k, id, textsDialog] {
+                target = nullptr;
+                watcher.rearm(QStringLiteral("bare"));
+                clicked = monotonicNs();
+                if (k == 0) {
+                    auto* d = new QDialog;
+                    d->setObjectName(QStringLiteral("bare"));
+                    auto* layout = new QVBoxLayout(d);
+                    int made = 1;
+                    for (const Control& c : context.screen(id).controls()) {
+                        const QString text = QString::fromStdString(displayText(c.caption));
+                        QWidget* w = nullptr;
+                        switch (c.type) {
+                            case ControlType::Label: {
+                                auto* l = new QLabel(text);
+                                l->setWordWrap(true);
+                                w = l;
+                                break;
+                            }
+                            case ControlType::CheckBox: w = new QCheckBox(text); break;
+                            case ControlType::Option: w = new QRadioButton(text); break;
+                            case ControlType::TextBox: w = new QLineEdit(text); break;
+                            case ControlType::Button: w = new QPushButton(text); break;
+                            default: w = new QFrame; break;
+                        }
+                        w->setVisible(c.visible);
+                        layout->addWidget(w);
+                        ++made;
+                    }
+                    for (; made < rows[i].widgets; ++made) layout->addWidget(new QWidget);
+                    d->setFixedWidth(context.screen(id).width);
+                    *textsDialog = d;
+                }
+                bare = *textsDialog;
+                bare->exec();
+                const long long took = painted - clicked;
+                if (k == 0)
+                    rows[i].textsFirst = took;
+                else
+                    rows[i].textsLater.push_back(took);
+                if (k == kLater) delete *textsDialog;
             });
         }
         // The bare dialog with the same number of widgets, built at the click.
@@ -134,7 +187,7 @@ int main(int argc, char** argv) {
     caller.exec();
 
     for (const Row& r : rows)
-        std::printf("%s %d %lld %lld %lld %lld\n", r.name.c_str(), r.widgets, r.first, median(r.later),
-                    r.bareFirst, median(r.bareLater));
+        std::printf("%s %d %lld %lld %lld %lld %lld %lld\n", r.name.c_str(), r.widgets, r.first,
+                    median(r.later), r.bareFirst, median(r.bareLater), r.textsFirst, median(r.textsLater));
     return 0;
 }
