@@ -84,10 +84,7 @@ int main(int argc, char** argv) {
                 }
             }
         }
-        QPointer<QWidget> window(top);
-        QTimer::singleShot(0, [window, actions] {
-            if (window) answer(window, actions);
-        });
+        QTimer::singleShot(0, top, [top, actions] { answer(top, actions); });
     });
     timer.start();
     mdlMain(context);
