@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <map>
 #include <vector>
 
@@ -545,6 +546,28 @@ void QtHost::fit(View& view) {
     }
 }
 
+namespace {
+
+// Qt 6.4 connects a window's focusObjectChanged to the application each time the window
+// is activated, and a dialog hidden from its own handler with another shown on top (a
+// verdict over its question) is activated late, after it has hidden; the matching
+// disconnect never comes, so one connection piles up per showing, and memory and signal
+// time grow with every name. Leave exactly what Qt means to have: one connection for the
+// focus window, none for any other.
+void settleFocusConnections(QWidget* dialog) {
+    static const bool applies =
+        qApp && qApp->metaObject()->indexOfSlot("_q_updateFocusObject(QObject*)") >= 0;
+    QWindow* window = dialog->windowHandle();
+    if (!applies || !window) return;
+    QObject::disconnect(window, SIGNAL(focusObjectChanged(QObject*)), qApp,
+                        SLOT(_q_updateFocusObject(QObject*)));
+    if (QGuiApplication::focusWindow() == window)
+        QObject::connect(window, SIGNAL(focusObjectChanged(QObject*)), qApp,
+                         SLOT(_q_updateFocusObject(QObject*)));
+}
+
+}  // namespace
+
 void QtHost::runModal(Screen& screen) {
     View& view = viewFor(screen);
     sync(view);
@@ -565,6 +588,9 @@ void QtHost::runModal(Screen& screen) {
     }
     if (view.firstFocus && !view.dialog->focusWidget() && view.firstFocus->isVisibleTo(view.dialog))
         view.firstFocus->setFocus(Qt::OtherFocusReason);
+    // Late activations may reach any dialog shown before; settle them all, they are few.
+    for (auto& other : views_)
+        if (other) settleFocusConnections(other->dialog);
     ++showings_;
     view.dialog->exec();
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "context.h"
 #include "host.h"
@@ -179,6 +180,28 @@ TEST(QtHost, LateClickOnAHiddenScreenDoesNothing) {
     EXPECT_EQ(p.showWith(ScreenId::frmRank, steps), "");
     EXPECT_EQ(p.state.NavResult, NavResult::Forward);
     EXPECT_EQ(p.state.RankKind, 5);
+}
+
+// Reads how many receivers a window's focus signal has; the count is protected in QObject.
+struct FocusReceivers : QWindow {
+    static int of(QWindow* window) {
+        return static_cast<FocusReceivers*>(window)->receivers(SIGNAL(focusObjectChanged(QObject*)));
+    }
+};
+
+TEST(QtHost, FocusConnectionsDoNotPileUpOverNestedShowings) {
+    Program p;
+    for (int round = 0; round < 25; ++round) {
+        const auto steps = std::vector<UiStep>{{"frmProscribed", clicks("cmdYes")},
+                                               {"frmInvalid", clicks("cmdNewName")}};
+        ASSERT_EQ(p.showWith(ScreenId::frmProscribed, steps), "") << round;
+    }
+    QApplication::processEvents();
+    for (ScreenId id : {ScreenId::frmProscribed, ScreenId::frmInvalid}) {
+        QWindow* window = p.host.dialog(id)->windowHandle();
+        ASSERT_NE(window, nullptr);
+        EXPECT_LE(FocusReceivers::of(window), 1) << screenName(id);
+    }
 }
 
 int runChild(const char* scenario, QString* output) {
