@@ -78,13 +78,13 @@ def screens(env):
         m = [statistics.median(r[n][k] for r in runs) for k in range(7)]
         for label, ours, floor in (("first showing, against the bare dialog", m[1], m[3]),
                                    ("later showing, against the bare dialog", m[2], m[4]),
-                                   ("first showing, against the bare dialog with the same texts", m[1], m[5]),
-                                   ("later showing, against the bare dialog with the same texts", m[2], m[6])):
+                                   ("first showing, against the bare dialog with the same texts and fonts", m[1], m[5]),
+                                   ("later showing, against the bare dialog with the same texts and fonts", m[2], m[6])):
             worst[label] = max(worst.get(label, (0, "")), (ours / floor, n))
     for label, goal in (("first showing, against the bare dialog", "1.25"),
                         ("later showing, against the bare dialog", "1.10"),
-                        ("first showing, against the bare dialog with the same texts", "1.25"),
-                        ("later showing, against the bare dialog with the same texts", "1.10")):
+                        ("first showing, against the bare dialog with the same texts and fonts", "1.25"),
+                        ("later showing, against the bare dialog with the same texts and fonts", "1.10")):
         ratio, name = worst[label]
         print(f"| screen change, {label}: worst ({name}) | | | {ratio:.2f} | {goal} |")
 

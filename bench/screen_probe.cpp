@@ -1,10 +1,12 @@
 // Screen change: for every screen, the time from the click that calls it to its first
 // paint, on its first showing (the dialog is built) and on later showings; and the same
 // for a bare dialog with as many widgets, and for a bare dialog that also shows the
-// screen's texts in plain Qt widgets. One line a screen:
+// screen's texts, in its fonts, in plain Qt widgets. One line a screen:
 //   <name> <widgets> <first> <later> <bare first> <bare later> <texts first> <texts later>
 // (nanoseconds).
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -49,6 +51,23 @@ int main(int argc, char** argv) {
     state.NameTerm = "epithet";
     state.ParentTerm = "genus";
     state.ArticleRef = "23";
+
+    // Every face and size the screens use is loaded and drawn once before measuring, so
+    // that neither side pays for loading a font the other found loaded.
+    {
+        ChecklistState scratchState;
+        QtHost scratchHost;
+        Context scratch(scratchState, scratchHost, makeScreen);
+        QImage canvas(400, 60, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        for (std::size_t i = 0; i < kScreenCount; ++i) {
+            for (const Control& c : scratch.screen(static_cast<ScreenId>(i)).controls()) {
+                painter.setFont(toQFont(c.font));
+                painter.drawText(QRect(0, 0, 400, 60), Qt::TextWordWrap,
+                                 QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 &?,.;:'()-"));
+            }
+        }
+    }
 
     QDialog caller;
     caller.setObjectName(QStringLiteral("caller"));
@@ -97,8 +116,8 @@ int main(int argc, char** argv) {
                 }
             });
         }
-        // A bare dialog with the screen's own texts, one plain widget a control, padded
-        // to the same number of widgets, built at the click.
+        // A bare dialog with the screen's own texts in its own fonts, one plain widget a
+        // control, padded to the same number of widgets, built at the click.
         auto textsDialog = std::make_shared<QDialog*>(nullptr);
         for (int k = 0; k <= kLater; ++k) {
             plan.push_back([&, i, k, id, textsDialog] {
@@ -126,6 +145,7 @@ int main(int argc, char** argv) {
                             case ControlType::Button: w = new QPushButton(text); break;
                             default: w = new QFrame; break;
                         }
+                        w->setFont(toQFont(c.font));
                         w->setVisible(c.visible);
                         layout->addWidget(w);
                         ++made;

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -111,7 +112,7 @@ struct QtHost::View {
     std::vector<QWidget*> widgets;  // one per control, in the record's order (may be null)
     std::vector<QLabel*> labels;    // the caption beside a box, or a frame's own text
     QWidget* firstFocus = nullptr;
-    std::string lastLook;  // what the widgets show, as of the last sync
+    std::vector<std::pair<std::string, char>> shown;  // what the widgets show, as of the last sync
     bool placed = false;
     bool sized = false;
     bool syncing = false;
@@ -260,14 +261,14 @@ void QtHost::build(View& view) {
                     QObject::connect(box, &QAbstractButton::toggled, dlg, [this, &view, i](bool on) {
                         if (view.syncing || !on) return;
                         view.screen->setChecked(view.screen->controls()[i].name, true);
-                        view.lastLook.clear();  // the widget moved on its own: redo it all
+                        view.shown.clear();  // the widget moved on its own: redo it all
                         sync(view);
                     });
                 } else {
                     QObject::connect(box, &QAbstractButton::toggled, dlg, [this, &view, i](bool on) {
                         if (view.syncing) return;
                         view.screen->setChecked(view.screen->controls()[i].name, on);
-                        view.lastLook.clear();
+                        view.shown.clear();
                         sync(view);
                     });
                 }
@@ -441,26 +442,26 @@ void QtHost::build(View& view) {
 
 namespace {
 
-// Everything of a record that its dialog shows: when it has not changed since the last
-// time the dialog was brought in line, there is nothing to redo.
-std::string look(const Screen& screen) {
-    std::string s = screen.caption;
-    for (const Control& c : screen.controls()) {
-        s += '\x1e';
-        s += c.caption;
-        s += static_cast<char>('0' + c.visible + 2 * c.enabled + 4 * c.checked);
-    }
-    return s;
+char flags(const Control& c) { return static_cast<char>(c.visible + 2 * c.enabled + 4 * c.checked); }
+
+// Whether the widgets still show what the record holds, as of the last sync: compared in
+// place, so that an unchanged screen costs no copying of its texts.
+bool unchanged(const Screen& screen, const std::vector<std::pair<std::string, char>>& shown) {
+    const auto& controls = screen.controls();
+    if (shown.size() != controls.size()) return false;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (shown[i].second != flags(controls[i]) || shown[i].first != controls[i].caption) return false;
+    return true;
 }
 
 }  // namespace
 
 void QtHost::sync(View& view) {
     Screen& screen = *view.screen;
-    std::string now = look(screen);
     std::string focus = screen.takeFocusRequest();
-    if (now == view.lastLook && focus.empty()) return;
-    view.lastLook = std::move(now);
+    if (focus.empty() && unchanged(screen, view.shown)) return;
+    view.shown.clear();
+    for (const Control& c : screen.controls()) view.shown.emplace_back(c.caption, flags(c));
     view.syncing = true;
     const auto& controls = screen.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -555,15 +556,25 @@ namespace {
 // time grow with every name. Leave exactly what Qt means to have: one connection for the
 // focus window, none for any other.
 void settleFocusConnections(QWidget* dialog) {
-    static const bool applies =
-        qApp && qApp->metaObject()->indexOfSlot("_q_updateFocusObject(QObject*)") >= 0;
+    struct Methods {
+        QMetaMethod signal, slot;
+        bool found = false;
+    };
+    static const Methods methods = [] {
+        Methods m;
+        const int slot = qApp ? qApp->metaObject()->indexOfSlot("_q_updateFocusObject(QObject*)") : -1;
+        const int signal = QWindow::staticMetaObject.indexOfSignal("focusObjectChanged(QObject*)");
+        if (slot >= 0 && signal >= 0) {
+            m.slot = qApp->metaObject()->method(slot);
+            m.signal = QWindow::staticMetaObject.method(signal);
+            m.found = true;
+        }
+        return m;
+    }();
     QWindow* window = dialog->windowHandle();
-    if (!applies || !window) return;
-    QObject::disconnect(window, SIGNAL(focusObjectChanged(QObject*)), qApp,
-                        SLOT(_q_updateFocusObject(QObject*)));
-    if (QGuiApplication::focusWindow() == window)
-        QObject::connect(window, SIGNAL(focusObjectChanged(QObject*)), qApp,
-                         SLOT(_q_updateFocusObject(QObject*)));
+    if (!methods.found || !window) return;
+    QObject::disconnect(window, methods.signal, qApp, methods.slot);
+    if (QGuiApplication::focusWindow() == window) QObject::connect(window, methods.signal, qApp, methods.slot);
 }
 
 }  // namespace
@@ -588,11 +599,12 @@ void QtHost::runModal(Screen& screen) {
     }
     if (view.firstFocus && !view.dialog->focusWidget() && view.firstFocus->isVisibleTo(view.dialog))
         view.firstFocus->setFocus(Qt::OtherFocusReason);
-    // Late activations may reach any dialog shown before; settle them all, they are few.
-    for (auto& other : views_)
-        if (other) settleFocusConnections(other->dialog);
+    // Late activations reach the dialogs whose showings ended since the last time here.
+    for (QDialog* shownBefore : endedShowings_) settleFocusConnections(shownBefore);
+    endedShowings_.clear();
     ++showings_;
     view.dialog->exec();
+    endedShowings_.push_back(view.dialog);
 }
 
 QDialog* QtHost::layOut(Screen& screen) {

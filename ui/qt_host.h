@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host.h"
 #include "screen.h"
@@ -52,6 +53,7 @@ private:
     void fit(View& view);
 
     std::array<std::unique_ptr<View>, kScreenCount> views_;
+    std::vector<QDialog*> endedShowings_;  // dialogs hidden since the last showing began
     bool ended_ = false;
     int showings_ = 0;
 };
