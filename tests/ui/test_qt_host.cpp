@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
@@ -182,12 +183,13 @@ TEST(QtHost, LateClickOnAHiddenScreenDoesNothing) {
     EXPECT_EQ(p.state.RankKind, 5);
 }
 
-// Reads how many receivers a window's focus signal has; the count is protected in QObject.
-struct FocusReceivers : QWindow {
-    static int of(QWindow* window) {
-        return static_cast<FocusReceivers*>(window)->receivers(SIGNAL(focusObjectChanged(QObject*)));
-    }
-};
+// How many times the application hears a window's focus change: once for each
+// connection between the two (none when the window is not the focus window).
+int focusConnections(QWindow* window) {
+    QSignalSpy heard(qApp, &QGuiApplication::focusObjectChanged);
+    emit window->focusObjectChanged(window);
+    return static_cast<int>(heard.count());
+}
 
 TEST(QtHost, FocusConnectionsDoNotPileUpOverNestedShowings) {
     Program p;
@@ -200,7 +202,7 @@ TEST(QtHost, FocusConnectionsDoNotPileUpOverNestedShowings) {
     for (ScreenId id : {ScreenId::frmProscribed, ScreenId::frmInvalid}) {
         QWindow* window = p.host.dialog(id)->windowHandle();
         ASSERT_NE(window, nullptr);
-        EXPECT_LE(FocusReceivers::of(window), 1) << screenName(id);
+        EXPECT_LE(focusConnections(window), 1) << screenName(id);
     }
 }
 
