@@ -101,6 +101,16 @@ void Screen::hideAndShow(ScreenId verdict) {
     host().showModal(screen(verdict));
 }
 
+void Screen::answer(std::string word) {
+    ScreenOutcome = std::move(word);
+    hideSelf();
+}
+
+void Screen::answer(std::string word, ScreenId verdict) {
+    ScreenOutcome = std::move(word);
+    hideAndShow(verdict);
+}
+
 void Screen::back() {
     state().NavResult = NavResult::Back;
     host().hide(*this);

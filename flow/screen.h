@@ -140,6 +140,10 @@ protected:
     Screen& screen(ScreenId other);
     // Hide this screen, then show another modally from inside the handler.
     void hideAndShow(ScreenId verdict);
+    // An answer: the outcome word is stored, then the screen hides and, where the answer
+    // opens one, its verdict is shown from inside the handler.
+    void answer(std::string word);
+    void answer(std::string word, ScreenId verdict);
     void hideSelf();
     void back();  // Back on a question or opening screen
     void requestFocus(std::string controlName) { focusRequest_ = std::move(controlName); }

@@ -23,19 +23,16 @@ void frmHybParent::activate() {
 }
 
 void frmHybParent::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmHybParent::cmdNo() {
     if (state().RankKind == 8) {
-        ScreenOutcome = "fail";
-        hideAndShow(ScreenId::frmInvalid);
+        answer("fail", ScreenId::frmInvalid);
     } else {
         // An infraspecific hybrid without parents is kept, at non-hybrid rank: the stage
         // skips the other hybrid questions.
-        ScreenOutcome = "var";
-        hideSelf();
+        answer("var");
     }
 }
 

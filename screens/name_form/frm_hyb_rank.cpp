@@ -14,13 +14,11 @@ frmHybRank::frmHybRank(Context& context)
 }
 
 void frmHybRank::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmHybRank::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmHybRank::cmdBack() { back(); }

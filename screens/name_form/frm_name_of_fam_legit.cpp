@@ -43,14 +43,12 @@ void frmNameOfFamLegit::activate() {
 }
 
 void frmNameOfFamLegit::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 // The follow-up question, not this screen, decides which verdict a No leads to.
 void frmNameOfFamLegit::cmdNo() {
-    ScreenOutcome = "fail";
-    hideSelf();
+    answer("fail");
 }
 
 void frmNameOfFamLegit::cmdBack() { back(); }

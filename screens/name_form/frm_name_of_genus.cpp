@@ -38,11 +38,9 @@ void frmNameOfGenus::cmdNext() {
     for (const char* box : {"chk1", "chk2", "chk3", "chk4"})
         faulty = faulty || control(box).checked;
     if (faulty) {
-        ScreenOutcome = "fail";
-        hideAndShow(ScreenId::frmInvalid);
+        answer("fail", ScreenId::frmInvalid);
     } else {
-        ScreenOutcome = "pass";
-        hideSelf();
+        answer("pass");
     }
 }
 

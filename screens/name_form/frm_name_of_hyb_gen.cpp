@@ -13,13 +13,11 @@ frmNameOfHybGen::frmNameOfHybGen(Context& context)
 }
 
 void frmNameOfHybGen::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmNameOfHybGen::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmNameOfHybGen::cmdBack() { back(); }

@@ -14,13 +14,11 @@ frmNameOfHybGenCorrect::frmNameOfHybGenCorrect(Context& context)
 }
 
 void frmNameOfHybGenCorrect::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmNameOfHybGenCorrect::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmIncorrect);
+    answer("fail", ScreenId::frmIncorrect);
 }
 
 void frmNameOfHybGenCorrect::cmdBack() { back(); }

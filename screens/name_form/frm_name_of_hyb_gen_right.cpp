@@ -23,13 +23,11 @@ frmNameOfHybGenRight::frmNameOfHybGenRight(Context& context)
 }
 
 void frmNameOfHybGenRight::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmNameOfHybGenRight::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmNameOfHybGenRight::cmdHelp() { host().showModal(screen(ScreenId::frmHybGenHelp)); }

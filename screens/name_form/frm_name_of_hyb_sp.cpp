@@ -16,13 +16,11 @@ frmNameOfHybSp::frmNameOfHybSp(Context& context)
 }
 
 void frmNameOfHybSp::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmNameOfHybSp::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmNameOfHybSp::cmdHelp() { host().showModal(screen(ScreenId::frmHybSpHelp)); }

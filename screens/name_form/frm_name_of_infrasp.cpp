@@ -29,13 +29,11 @@ frmNameOfInfrasp::frmNameOfInfrasp(Context& context)
 }
 
 void frmNameOfInfrasp::cmdYes() {
-    ScreenOutcome = "fail";
-    hideSelf();
+    answer("fail");
 }
 
 void frmNameOfInfrasp::cmdNo() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmNameOfInfrasp::cmdHelp() { host().showModal(screen(ScreenId::frmOrthSpHelp)); }

@@ -25,11 +25,9 @@ void frmNameOfSp::cmdNext() {
     bool faulty = false;
     for (const char* box : {"chk1", "chk2", "chk3"}) faulty = faulty || control(box).checked;
     if (faulty) {
-        ScreenOutcome = "fail";
-        hideAndShow(ScreenId::frmInvalid);
+        answer("fail", ScreenId::frmInvalid);
     } else {
-        ScreenOutcome = "pass";
-        hideSelf();
+        answer("pass");
     }
 }
 

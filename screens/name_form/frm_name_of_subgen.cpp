@@ -17,13 +17,11 @@ frmNameOfSubgen::frmNameOfSubgen(Context& context)
 }
 
 void frmNameOfSubgen::cmdYes() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmNameOfSubgen::cmdNo() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmNameOfSubgen::cmdHelp() { host().showModal(screen(ScreenId::frmOrthHelp)); }

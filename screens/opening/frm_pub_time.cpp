@@ -27,8 +27,7 @@ void frmPubTime::activate() {
 
 void frmPubTime::refuse(const char* message) {
     host().message(message);
-    ScreenOutcome = "fail";
-    hideSelf();
+    answer("fail");
 }
 
 void frmPubTime::cmdNext() {
@@ -49,8 +48,7 @@ void frmPubTime::cmdNext() {
     state().PubYear = entry.value;
     if (state().PubYear < 1753) return refuse("Names before 1753 are inadmissable");
     if (state().PubYear > context_.currentYear()) return refuse("Date in future!");
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmPubTime::cmdBack() { back(); }

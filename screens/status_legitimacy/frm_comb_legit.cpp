@@ -18,13 +18,11 @@ void frmCombLegit::activate() {
 }
 
 void frmCombLegit::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmCombLegit::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmIncorrect);
+    answer("fail", ScreenId::frmIncorrect);
 }
 
 void frmCombLegit::cmdBack() { back(); }

@@ -26,15 +26,12 @@ void frmConserve::activate() {
 
 void frmConserve::cmdNext() {
     if (control("Option1").checked) {
-        ScreenOutcome = "conserve";
-        hideSelf();
+        answer("conserve");
     } else if (control("Option2").checked) {
         // The verdict shows the "14" that the stage set.
-        ScreenOutcome = "reject";
-        hideAndShow(ScreenId::frmIncorrect);
+        answer("reject", ScreenId::frmIncorrect);
     } else {
-        ScreenOutcome = "neither";
-        hideSelf();
+        answer("neither");
     }
 }
 

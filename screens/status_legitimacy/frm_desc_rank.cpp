@@ -25,21 +25,18 @@ void frmDescRank::activate() {
 }
 
 void frmDescRank::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmDescRank::cmdNo() {
     ChecklistState& st = state();
     if (st.PubYear > 1952) {
         // After 1952 an unclear rank means the name was never validly published.
-        ScreenOutcome = "fail";
-        hideAndShow(ScreenId::frmInvalid);
+        answer("fail", ScreenId::frmInvalid);
     } else if (st.RankKind == 6 && st.PubYear < 1890) {
         // An early infraspecific name may still be a variety: the stage asks about the
         // ranks the work admitted, with no verdict yet.
-        ScreenOutcome = "var";
-        hideSelf();
+        answer("var");
     } else {
         ScreenOutcome = "fail";
         st.RankMisplaced = true;  // set before the verdict's activation reads it

@@ -21,13 +21,11 @@ frmHomoName::frmHomoName(Context& context) : Screen(context, ScreenId::frmHomoNa
 }
 
 void frmHomoName::cmdYes() {
-    ScreenOutcome = "yes";
-    hideSelf();
+    answer("yes");
 }
 
 void frmHomoName::cmdNo() {
-    ScreenOutcome = "no";
-    hideSelf();
+    answer("no");
 }
 
 void frmHomoName::cmdHelp() { host().showModal(screen(ScreenId::frmOrthVarNotes)); }

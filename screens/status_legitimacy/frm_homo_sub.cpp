@@ -31,13 +31,11 @@ void frmHomoSub::activate() {
 }
 
 void frmHomoSub::cmdYes() {
-    ScreenOutcome = "yes";
-    hideSelf();
+    answer("yes");
 }
 
 void frmHomoSub::cmdNo() {
-    ScreenOutcome = "no";
-    hideSelf();
+    answer("no");
 }
 
 void frmHomoSub::cmdHelp() { host().showModal(screen(ScreenId::frmOrthVarNotes)); }

@@ -13,13 +13,11 @@ frmKnownTaxon::frmKnownTaxon(Context& context)
 }
 
 void frmKnownTaxon::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmKnownTaxon::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmUncertainApp);
+    answer("fail", ScreenId::frmUncertainApp);
 }
 
 void frmKnownTaxon::cmdBack() { back(); }

@@ -18,13 +18,11 @@ frmProscribed::frmProscribed(Context& context)
 
 // Yes is the failing answer: the verdict shows the "34.1" the stage set.
 void frmProscribed::cmdYes() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmProscribed::cmdNo() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmProscribed::cmdBack() {

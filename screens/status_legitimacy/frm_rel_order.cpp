@@ -40,14 +40,12 @@ void frmRelOrder::activate() {
 }
 
 void frmRelOrder::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 // The verdict shows the "5.1" that the stage set.
 void frmRelOrder::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmRelOrder::cmdBack() {

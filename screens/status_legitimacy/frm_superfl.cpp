@@ -45,8 +45,7 @@ void frmSuperfl::cmdYes() {
 }
 
 void frmSuperfl::cmdNo() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmSuperfl::cmdBack() { back(); }

@@ -31,13 +31,11 @@ void frmAuthAccept::activate() {
 }
 
 void frmAuthAccept::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmAuthAccept::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmAuthAccept::cmdBack() {

@@ -41,13 +41,11 @@ void frmCombBas::activate() {
 }
 
 void frmCombBas::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmCombBas::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmCombBas::cmdHelp() {

@@ -14,13 +14,11 @@ frmCombMade::frmCombMade(Context& context)
 }
 
 void frmCombMade::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmCombMade::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmCombMade::cmdBack() {

@@ -54,12 +54,10 @@ void frmDesc::activate() {
 
 void frmDesc::cmdNext() {
     if (control("chk1").checked || control("chk2").checked || control("chk3").checked) {
-        ScreenOutcome = "pass";
-        hideSelf();
+        answer("pass");
         return;
     }
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmDesc::cmdHelp() {

@@ -48,12 +48,10 @@ void frmDescrPiecemeal::opt2() {
 
 void frmDescrPiecemeal::cmdNext() {
     if (control("opt2").checked && !control("chk1").checked) {
-        ScreenOutcome = "fail";
-        hideAndShow(ScreenId::frmInvalid);
+        answer("fail", ScreenId::frmInvalid);
         return;
     }
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmDescrPiecemeal::cmdBack() {

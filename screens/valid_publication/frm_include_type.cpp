@@ -19,13 +19,11 @@ void frmIncludeType::activate() {
 }
 
 void frmIncludeType::cmdYes() {
-    ScreenOutcome = "yes";
-    hideSelf();
+    answer("yes");
 }
 
 void frmIncludeType::cmdNo() {
-    ScreenOutcome = "no";
-    hideSelf();
+    answer("no");
 }
 
 void frmIncludeType::cmdBack() {

@@ -18,13 +18,11 @@ frmIncludeTypeFam::frmIncludeTypeFam(Context& context)
 }
 
 void frmIncludeTypeFam::cmdYes() {
-    ScreenOutcome = "yes";
-    hideSelf();
+    answer("yes");
 }
 
 void frmIncludeTypeFam::cmdNo() {
-    ScreenOutcome = "no";
-    hideSelf();
+    answer("no");
 }
 
 void frmIncludeTypeFam::cmdBack() {

@@ -46,12 +46,10 @@ void frmPub::activate() {
 void frmPub::cmdNext() {
     const bool printed = control("chk1").checked && control("chk2").checked;
     if (printed || control("chk3").checked) {
-        ScreenOutcome = "pass";
-        hideSelf();
+        answer("pass");
         return;
     }
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmPub::cmdBack() {

@@ -18,13 +18,11 @@ void frmRepeat::activate() {
 }
 
 void frmRepeat::cmdYes() {
-    ScreenOutcome = "yes";
-    hideSelf();
+    answer("yes");
 }
 
 void frmRepeat::cmdNo() {
-    ScreenOutcome = "no";
-    hideSelf();
+    answer("no");
 }
 
 void frmRepeat::cmdBack() {

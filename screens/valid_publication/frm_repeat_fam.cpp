@@ -23,13 +23,11 @@ frmRepeatFam::frmRepeatFam(Context& context)
 }
 
 void frmRepeatFam::cmdYes() {
-    ScreenOutcome = "yes";
-    hideSelf();
+    answer("yes");
 }
 
 void frmRepeatFam::cmdNo() {
-    ScreenOutcome = "no";
-    hideSelf();
+    answer("no");
 }
 
 void frmRepeatFam::cmdBack() {

@@ -26,13 +26,11 @@ void frmRepeatIllegit::activate() {
 
 // Yes is the failing answer here: the verdict shows the "22.5" or "27.2" the stage set.
 void frmRepeatIllegit::cmdYes() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmRepeatIllegit::cmdNo() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmRepeatIllegit::cmdBack() {

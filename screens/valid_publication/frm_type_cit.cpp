@@ -29,13 +29,11 @@ void frmTypeCit::activate() {
 }
 
 void frmTypeCit::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmTypeCit::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmTypeCit::cmdBack() {

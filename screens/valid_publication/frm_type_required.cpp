@@ -29,13 +29,11 @@ void frmTypeRequired::activate() {
 }
 
 void frmTypeRequired::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 void frmTypeRequired::cmdNo() {
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmTypeRequired::cmdHelp() {

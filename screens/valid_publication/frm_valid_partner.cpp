@@ -25,19 +25,16 @@ void frmValidPartner::activate() {
 }
 
 void frmValidPartner::cmdYes() {
-    ScreenOutcome = "pass";
-    hideSelf();
+    answer("pass");
 }
 
 // A genus is never invalid for want of a partner: its No passes as well.
 void frmValidPartner::cmdNo() {
     if (state().RankKind == 3) {
-        ScreenOutcome = "pass";
-        hideSelf();
+        answer("pass");
         return;
     }
-    ScreenOutcome = "fail";
-    hideAndShow(ScreenId::frmInvalid);
+    answer("fail", ScreenId::frmInvalid);
 }
 
 void frmValidPartner::cmdBack() {
