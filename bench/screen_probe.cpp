@@ -96,6 +96,31 @@ int main(int argc, char** argv) {
     std::vector<Row> rows(kScreenCount);
     std::deque<std::function<void()>> plan;
 
+    // A bare dialog's showings: built at the click of its first one, shown again after.
+    auto planBare = [&](long long& first, std::vector<long long>& later,
+                        std::function<QDialog*()> build) {
+        auto built = std::make_shared<QDialog*>(nullptr);
+        for (int k = 0; k <= kLater; ++k) {
+            plan.push_back([&, k, built, build] {
+                target = nullptr;
+                watcher.rearm(QStringLiteral("bare"));
+                clicked = monotonicNs();
+                if (k == 0) {
+                    *built = build();
+                    (*built)->setObjectName(QStringLiteral("bare"));
+                }
+                bare = *built;
+                bare->exec();
+                const long long took = painted - clicked;
+                if (k == 0)
+                    first = took;
+                else
+                    later.push_back(took);
+                if (k == kLater) delete *built;
+            });
+        }
+    };
+
     for (std::size_t i = 0; i < kScreenCount; ++i) {
         const auto id = static_cast<ScreenId>(i);
         for (int k = 0; k <= kLater; ++k) {
@@ -117,78 +142,44 @@ int main(int argc, char** argv) {
             });
         }
         // A bare dialog with the screen's own texts in its own fonts, one plain widget a
-        // control, padded to the same number of widgets, built at the click.
-        auto textsDialog = std::make_shared<QDialog*>(nullptr);
-        for (int k = 0; k <= kLater; ++k) {
-            plan.push_back([&, i, k, id, textsDialog] {
-                target = nullptr;
-                watcher.rearm(QStringLiteral("bare"));
-                clicked = monotonicNs();
-                if (k == 0) {
-                    auto* d = new QDialog;
-                    d->setObjectName(QStringLiteral("bare"));
-                    auto* layout = new QVBoxLayout(d);
-                    int made = 1;
-                    for (const Control& c : context.screen(id).controls()) {
-                        const QString text = QString::fromStdString(displayText(c.caption));
-                        QWidget* w = nullptr;
-                        switch (c.type) {
-                            case ControlType::Label: {
-                                auto* l = new QLabel(text);
-                                l->setWordWrap(true);
-                                w = l;
-                                break;
-                            }
-                            case ControlType::CheckBox: w = new QCheckBox(text); break;
-                            case ControlType::Option: w = new QRadioButton(text); break;
-                            case ControlType::TextBox: w = new QLineEdit(text); break;
-                            case ControlType::Button: w = new QPushButton(text); break;
-                            default: w = new QFrame; break;
-                        }
-                        w->setFont(toQFont(c.font));
-                        w->setVisible(c.visible);
-                        layout->addWidget(w);
-                        ++made;
+        // control, padded to the same number of widgets.
+        planBare(rows[i].textsFirst, rows[i].textsLater, [&, i, id] {
+            auto* d = new QDialog;
+            auto* layout = new QVBoxLayout(d);
+            int made = 1;
+            for (const Control& c : context.screen(id).controls()) {
+                const QString text = QString::fromStdString(displayText(c.caption));
+                QWidget* w = nullptr;
+                switch (c.type) {
+                    case ControlType::Label: {
+                        auto* l = new QLabel(text);
+                        l->setWordWrap(true);
+                        w = l;
+                        break;
                     }
-                    for (; made < rows[i].widgets; ++made) layout->addWidget(new QWidget);
-                    d->setFixedWidth(context.screen(id).width);
-                    *textsDialog = d;
+                    case ControlType::CheckBox: w = new QCheckBox(text); break;
+                    case ControlType::Option: w = new QRadioButton(text); break;
+                    case ControlType::TextBox: w = new QLineEdit(text); break;
+                    case ControlType::Button: w = new QPushButton(text); break;
+                    default: w = new QFrame; break;
                 }
-                bare = *textsDialog;
-                bare->exec();
-                const long long took = painted - clicked;
-                if (k == 0)
-                    rows[i].textsFirst = took;
-                else
-                    rows[i].textsLater.push_back(took);
-                if (k == kLater) delete *textsDialog;
-            });
-        }
-        // The bare dialog with the same number of widgets, built at the click.
-        auto bareDialog = std::make_shared<QDialog*>(nullptr);
-        for (int k = 0; k <= kLater; ++k) {
-            plan.push_back([&, i, k, bareDialog] {
-                target = nullptr;
-                watcher.rearm(QStringLiteral("bare"));
-                clicked = monotonicNs();
-                if (k == 0) {
-                    auto* d = new QDialog;
-                    d->setObjectName(QStringLiteral("bare"));
-                    auto* layout = new QVBoxLayout(d);
-                    for (int w = 0; w < std::max(1, rows[i].widgets); ++w)
-                        layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(w)));
-                    *bareDialog = d;
-                }
-                bare = *bareDialog;
-                bare->exec();
-                const long long took = painted - clicked;
-                if (k == 0)
-                    rows[i].bareFirst = took;
-                else
-                    rows[i].bareLater.push_back(took);
-                if (k == kLater) delete *bareDialog;
-            });
-        }
+                w->setFont(toQFont(c.font));
+                w->setVisible(c.visible);
+                layout->addWidget(w);
+                ++made;
+            }
+            for (; made < rows[i].widgets; ++made) layout->addWidget(new QWidget);
+            d->setFixedWidth(context.screen(id).width);
+            return d;
+        });
+        // The bare dialog with the same number of widgets.
+        planBare(rows[i].bareFirst, rows[i].bareLater, [&, i] {
+            auto* d = new QDialog;
+            auto* layout = new QVBoxLayout(d);
+            for (int w = 0; w < std::max(1, rows[i].widgets); ++w)
+                layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(w)));
+            return d;
+        });
     }
 
     // The caller's own first paint loads what every dialog needs (the style, the default
