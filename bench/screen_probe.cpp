@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         painted = monotonicNs();
         QTimer::singleShot(0, [&] {
             if (target) host.hide(*target);
-            if (bare) bare->done(0);
+            if (bare) bare->hide();  // as the host hides its dialogs
         });
     });
     application.installEventFilter(&watcher);

@@ -623,8 +623,11 @@ QImage QtHost::picture(Screen& screen) {
     return image;
 }
 
+// Hiding ends the dialog's exec() as done() would, but keeps its native window: done()
+// closes the window, so every showing would build a new one, and the platform keeps
+// bookkeeping for each window it has flushed.
 void QtHost::hideScreen(Screen& screen) {
-    if (auto& view = views_[static_cast<std::size_t>(screen.id())]; view) view->dialog->done(0);
+    if (auto& view = views_[static_cast<std::size_t>(screen.id())]; view) view->dialog->hide();
 }
 
 void QtHost::refresh(Screen& screen) {
@@ -634,7 +637,7 @@ void QtHost::refresh(Screen& screen) {
 void QtHost::endProgram() {
     ended_ = true;
     for (auto& view : views_)
-        if (view && view->dialog->isVisible()) view->dialog->done(0);
+        if (view && view->dialog->isVisible()) view->dialog->hide();
 }
 
 void QtHost::message(const std::string& text) {

@@ -206,6 +206,21 @@ TEST(QtHost, FocusConnectionsDoNotPileUpOverNestedShowings) {
     }
 }
 
+// A dialog keeps its native window from one showing to the next: a new one per showing
+// costs a window each time and leaves the platform's bookkeeping growing with every name.
+TEST(QtHost, ADialogKeepsItsNativeWindowAcrossShowings) {
+    Program p;
+    const auto steps = std::vector<UiStep>{{"frmProscribed", clicks("cmdYes")}, {"frmInvalid", clicks("cmdNewName")}};
+    ASSERT_EQ(p.showWith(ScreenId::frmProscribed, steps), "");
+    const WId question = p.host.dialog(ScreenId::frmProscribed)->winId();
+    const WId verdict = p.host.dialog(ScreenId::frmInvalid)->winId();
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(p.showWith(ScreenId::frmProscribed, steps), "") << round;
+        EXPECT_EQ(p.host.dialog(ScreenId::frmProscribed)->winId(), question) << round;
+        EXPECT_EQ(p.host.dialog(ScreenId::frmInvalid)->winId(), verdict) << round;
+    }
+}
+
 int runChild(const char* scenario, QString* output) {
     QProcess child;
     child.start(QStringLiteral(BRELIN_UI_CHILD), {QString::fromLatin1(scenario)});
