@@ -14,7 +14,12 @@ void setUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Brelin"));
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brelin/brelin.svg")));
+    // Drawn from the SVG at the sizes window systems ask for: reading small PNGs costs far
+    // less at start-up than loading the SVG renderer.
+    QIcon icon;
+    for (int size : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/brelin/brelin-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace brelin

@@ -92,10 +92,12 @@ private:
 QFont toQFont(const Font& font) {
     // Asked for by the installed family's own name: a family Qt finds at once costs no
     // fallback search. Arial and the system faces map to the metric-compatible Liberation
-    // Sans; Bookman Old Style to URW Bookman, else the nearest serif.
+    // Sans; Bookman Old Style to URW Bookman, else the nearest serif. URW Bookman comes as
+    // OpenType and twice as Type 1, and the Type 1 files take far longer to open; the
+    // OpenType file is the one fontconfig gives no foundry ("UKWN"), so ask for it first.
     QFont f;
     if (font.face == Face::BookmanOldStyle) {
-        f.setFamily(QStringLiteral("URW Bookman"));
+        f.setFamilies({QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman")});
         f.setStyleHint(QFont::Serif);
     } else {
         f.setFamily(QStringLiteral("Liberation Sans"));

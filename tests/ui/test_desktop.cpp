@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "application.h"
 #include "qt_driver.h"
 #include "variants.h"
 
@@ -35,6 +38,25 @@ QString withoutMark(const std::string& caption) {
     QString s = QString::fromStdString(caption);
     s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     return s.simplified();
+}
+
+TEST(Desktop, TheWindowIconIsThereAtEverySizeWindowSystemsAskFor) {
+    setUpApplication(*qApp);
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 32, 64, 128}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
+    }
+}
+
+// The faces the screens' fonts map to are the installed ones, not a fallback (the family
+// may carry its foundry, as "URW Bookman [UKWN]").
+TEST(Desktop, ScreenFontsResolveToTheInstalledFaces) {
+    auto family = [](const Font& f) { return QFontInfo(toQFont(f)).family().toStdString(); };
+    EXPECT_EQ(family(Font{Face::BookmanOldStyle, 18, false}).substr(0, 11), "URW Bookman");
+    EXPECT_EQ(family(Font{Face::BookmanOldStyle, 10.2, true}).substr(0, 11), "URW Bookman");
+    EXPECT_TRUE(QFontInfo(toQFont(Font{Face::BookmanOldStyle, 10.2, true})).bold());
+    EXPECT_EQ(family(arial(9.6)), "Liberation Sans");
 }
 
 TEST(Desktop, WindowSystemEventsLeaveEveryScreenUpAndActivationAlone) {
