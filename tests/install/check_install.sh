@@ -17,7 +17,7 @@ grep -q '<svg' "$work/prefix/share/icons/hicolor/scalable/apps/brelin.svg" || { 
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null 2>&1)
 deb=$(ls "$work"/brelin_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 fonts-urw-base35; do
+for d in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 fonts-liberation2 fonts-urw-base35; do
   [[ "$depends" == *"$d"* ]] || { echo "package does not depend on $d: $depends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")

@@ -40,13 +40,14 @@ QString withoutMark(const std::string& caption) {
     return s.simplified();
 }
 
-TEST(Desktop, TheWindowIconIsThereAtEverySizeWindowSystemsAskFor) {
+TEST(Desktop, TheWindowIconComesOnceTheFirstWindowHasPainted) {
     setUpApplication(*qApp);
-    const QIcon icon = QApplication::windowIcon();
-    for (int size : {16, 32, 64, 128}) {
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
-        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
-    }
+    QWidget window;
+    window.resize(100, 60);
+    window.show();
+    for (int i = 0; i < 200 && QApplication::windowIcon().isNull(); ++i) QTest::qWait(5);
+    EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).size(), QSize(32, 32));
+    EXPECT_FALSE(window.windowIcon().isNull());
 }
 
 // The faces the screens' fonts map to are the installed ones, not a fallback (the family
