@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -70,16 +72,53 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-// Caption beside a tick box or option: wraps, and a click on it acts on the box.
-class BoxLabel : public QLabel {
+// A label that remembers its heights for the last few widths. Layouts ask a wrapping
+// label its height for the same widths many times over while a dialog is fitted and
+// shown, and each answer lays the whole text out again; the answer depends only on the
+// text, the font and the margins, which are checked at every question.
+class TextLabel : public QLabel {
 public:
-    BoxLabel(const QString& text, QAbstractButton* box) : QLabel(text), box_(box) {
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        if (text() != text_ || font() != font_ || contentsMargins() != margins_ || margin() != margin_ ||
+            indent() != indent_ || wordWrap() != wrap_) {
+            text_ = text();
+            font_ = font();
+            margins_ = contentsMargins();
+            margin_ = margin();
+            indent_ = indent();
+            wrap_ = wordWrap();
+            stored_ = next_ = 0;
+        }
+        for (std::size_t i = 0; i < stored_; ++i)
+            if (known_[i].first == width) return known_[i].second;
+        const int height = QLabel::heightForWidth(width);
+        known_[next_] = {width, height};
+        next_ = (next_ + 1) % known_.size();
+        stored_ = std::min(stored_ + 1, known_.size());
+        return height;
+    }
+
+private:
+    mutable QString text_;
+    mutable QFont font_;
+    mutable QMargins margins_;
+    mutable int margin_ = 0, indent_ = 0;
+    mutable bool wrap_ = false;
+    mutable std::array<std::pair<int, int>, 4> known_{};  // (width, height)
+    mutable std::size_t stored_ = 0, next_ = 0;
+};
+
+// Caption beside a tick box or option: wraps, and a click on it acts on the box.
+class BoxLabel : public TextLabel {
+public:
+    BoxLabel(const QString& text, QAbstractButton* box) : TextLabel(text), box_(box) {
         setWordWrap(true);
     }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        QLabel::mouseReleaseEvent(event);
+        TextLabel::mouseReleaseEvent(event);
         if (box_->isEnabled()) box_->click();
     }
 
@@ -215,7 +254,7 @@ void QtHost::build(View& view) {
         QWidget* w = nullptr;
         switch (c.type) {
             case ControlType::Label: {
-                auto* l = new QLabel;
+                auto* l = new TextLabel;
                 l->setWordWrap(true);
                 l->setTextFormat(Qt::PlainText);
                 l->setFont(toQFont(c.font));

@@ -221,6 +221,27 @@ TEST(QtHost, ADialogKeepsItsNativeWindowAcrossShowings) {
     }
 }
 
+// A label's height for a width follows its text: after a new text, a longer and then a
+// shorter one, it answers as a new label with the same text, font and margins would.
+TEST(QtHost, LabelHeightsFollowTheirText) {
+    Program p;
+    Screen& splash = p.context.screen(ScreenId::frmBotSplash);
+    QDialog* dialog = p.host.layOut(splash);
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("lbl5"));
+    ASSERT_NE(label, nullptr);
+    const std::string original = splash.find("lbl5")->caption;
+    for (const std::string& text : {original + " " + original + " " + original, std::string("Short."), original}) {
+        splash.find("lbl5")->caption = text;
+        p.host.layOut(splash);
+        QLabel fresh(label->text());
+        fresh.setFont(label->font());
+        fresh.setWordWrap(label->wordWrap());
+        fresh.setContentsMargins(label->contentsMargins());
+        for (int width : {200, 400, label->width()})
+            EXPECT_EQ(label->heightForWidth(width), fresh.heightForWidth(width)) << text.size() << " " << width;
+    }
+}
+
 int runChild(const char* scenario, QString* output) {
     QProcess child;
     child.start(QStringLiteral(BRELIN_UI_CHILD), {QString::fromLatin1(scenario)});
