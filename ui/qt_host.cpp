@@ -495,15 +495,43 @@ bool unchanged(const Screen& screen, const std::vector<std::pair<std::string, ch
     return true;
 }
 
+// Whether what changed can move anything: a new caption on anything but a text box, or a
+// control shown or hidden. Ticks, enabling and typed text leave every size as it was.
+bool reshapes(const Screen& screen, const std::vector<std::pair<std::string, char>>& shown) {
+    const auto& controls = screen.controls();
+    if (shown.size() != controls.size()) return true;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        if (((shown[i].second & 1) != 0) != c.visible) return true;
+        if (c.type != ControlType::TextBox && shown[i].first != c.caption) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void QtHost::sync(View& view) {
     Screen& screen = *view.screen;
     std::string focus = screen.takeFocusRequest();
-    if (focus.empty() && unchanged(screen, view.shown)) return;
+    const bool same = unchanged(screen, view.shown);
+    if (focus.empty() && same) return;
+    const bool refit = !same && reshapes(screen, view.shown);
+    view.syncing = true;
+    if (!same) update(view);
+    if (!focus.empty()) {
+        if (Control* c = screen.find(focus)) {
+            const auto i = static_cast<std::size_t>(c - &screen.controls().front());
+            if (QWidget* w = view.widgets[i]) w->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    view.syncing = false;
+    if (refit) fit(view);
+}
+
+void QtHost::update(View& view) {
+    Screen& screen = *view.screen;
     view.shown.clear();
     for (const Control& c : screen.controls()) view.shown.emplace_back(c.caption, flags(c));
-    view.syncing = true;
     const auto& controls = screen.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
@@ -555,14 +583,6 @@ void QtHost::sync(View& view) {
                 break;
         }
     }
-    if (!focus.empty()) {
-        if (Control* c = screen.find(focus)) {
-            const auto i = static_cast<std::size_t>(c - &screen.controls().front());
-            if (QWidget* w = view.widgets[i]) w->setFocus(Qt::OtherFocusReason);
-        }
-    }
-    view.syncing = false;
-    fit(view);
 }
 
 void QtHost::fit(View& view) {

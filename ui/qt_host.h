@@ -50,6 +50,7 @@ private:
     View& viewFor(Screen& screen);
     void build(View& view);
     void sync(View& view);
+    void update(View& view);  // the widgets from the record
     void fit(View& view);
 
     std::array<std::unique_ptr<View>, kScreenCount> views_;
