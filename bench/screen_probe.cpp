@@ -31,7 +31,7 @@ using bench::monotonicNs;
 
 namespace {
 
-constexpr int kLater = 5;
+constexpr int kLater = 15;  // later showings a screen: a later showing takes tens of microseconds
 
 long long median(std::vector<long long> v) {
     std::sort(v.begin(), v.end());
