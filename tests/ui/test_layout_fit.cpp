@@ -67,5 +67,37 @@ TEST(Layout, EveryScreenInEveryLookShowsItsWholeText) {
     }
 }
 
+// The host's labels work out their sizes without QLabel's repeated layouts; for every
+// label of every screen in every look, the sizes must be QLabel's own, to the pixel.
+TEST(Layout, LabelsSizeThemselvesExactlyAsQLabelWould) {
+    UiProgram p;
+    int compared = 0;
+    for (const auto& v : tools::screenVariants(p.context)) {
+        tools::apply(p.context, v);
+        QDialog* dlg = p.host.layOut(p.context.screen(v.id));
+        for (QLabel* l : dlg->findChildren<QLabel*>()) {
+            QLabel plain;
+            plain.setTextFormat(l->textFormat());
+            plain.setText(l->text());
+            plain.setFont(l->font());
+            plain.setWordWrap(l->wordWrap());
+            plain.setAlignment(l->alignment());
+            plain.setContentsMargins(l->contentsMargins());
+            plain.setMargin(l->margin());
+            plain.setIndent(l->indent());
+            plain.setMinimumSize(l->minimumSize());
+            plain.setMaximumSize(l->maximumSize());
+            const std::string where = std::string(p.context.screen(v.id).name()) + " (" + v.label + ") " +
+                                      l->objectName().toStdString() + ": " + l->text().left(40).toStdString();
+            ASSERT_EQ(l->sizeHint(), plain.sizeHint()) << where;
+            ASSERT_EQ(l->minimumSizeHint(), plain.minimumSizeHint()) << where;
+            for (int width : {0, 1, 37, 80, 150, 233, 300, 411, 520, 640, 2000, l->width()})
+                ASSERT_EQ(l->heightForWidth(width), plain.heightForWidth(width)) << where << " at " << width;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 300);
+}
+
 }  // namespace
 }  // namespace brelin::test
