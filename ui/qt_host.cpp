@@ -26,7 +26,6 @@
 #include <QWindow>
 #include <QtMath>
 #include <algorithm>
-#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -118,9 +117,10 @@ private:
 
     void refresh() const {
         const QString shown = text();
-        if (layout_ && shown == text_ && font() == font_) return;
+        if (layout_ && shown == text_ && font() == font_ && logicalDpiY() == dpi_) return;
         text_ = shown;
         font_ = font();
+        dpi_ = logicalDpiY();  // a font compares equal at another resolution
         known_ = false;
         layout_ = std::make_unique<QTextLayout>(QString(shown).replace(u'\n', QChar::LineSeparator), font_);
         QTextOption option;
@@ -199,6 +199,7 @@ private:
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable QString text_;
     mutable QFont font_;
+    mutable int dpi_ = 0;
     mutable qreal leading_ = 0;
     mutable bool known_ = false;
     mutable Key key_;
