@@ -96,54 +96,34 @@ int main(int argc, char** argv) {
     std::vector<Row> rows(kScreenCount);
     std::deque<std::function<void()>> plan;
 
-    // A bare dialog's showings: built at the click of its first one, shown again after.
-    auto planBare = [&](long long& first, std::vector<long long>& later,
-                        std::function<QDialog*()> build) {
-        auto built = std::make_shared<QDialog*>(nullptr);
-        for (int k = 0; k <= kLater; ++k) {
-            plan.push_back([&, k, built, build] {
-                target = nullptr;
-                watcher.rearm(QStringLiteral("bare"));
-                clicked = monotonicNs();
-                if (k == 0) {
-                    *built = build();
-                    (*built)->setObjectName(QStringLiteral("bare"));
-                }
-                bare = *built;
-                bare->exec();
-                const long long took = painted - clicked;
-                if (k == 0)
-                    first = took;
-                else
-                    later.push_back(took);
-                if (k == kLater) delete *built;
-            });
-        }
+    // One showing of a bare dialog: built at the click of its first showing, shown again
+    // after, deleted after its last.
+    auto bareShowing = [&](int k, long long& first, std::vector<long long>& later,
+                           std::shared_ptr<QDialog*> built, std::function<QDialog*()> build) {
+        return [&, k, built, build] {
+            target = nullptr;
+            watcher.rearm(QStringLiteral("bare"));
+            clicked = monotonicNs();
+            if (k == 0) {
+                *built = build();
+                (*built)->setObjectName(QStringLiteral("bare"));
+            }
+            bare = *built;
+            bare->exec();
+            const long long took = painted - clicked;
+            if (k == 0)
+                first = took;
+            else
+                later.push_back(took);
+            if (k == kLater) delete *built;
+        };
     };
 
     for (std::size_t i = 0; i < kScreenCount; ++i) {
         const auto id = static_cast<ScreenId>(i);
-        for (int k = 0; k <= kLater; ++k) {
-            plan.push_back([&, id, i, k] {
-                Screen& screen = context.screen(id);
-                rows[i].name = std::string(screen.name());
-                target = &screen;
-                bare = nullptr;
-                watcher.rearm(QString::fromStdString(rows[i].name));
-                clicked = monotonicNs();
-                host.showModal(screen);
-                const long long took = painted - clicked;
-                if (k == 0) {
-                    rows[i].first = took;
-                    rows[i].widgets = static_cast<int>(host.dialog(id)->findChildren<QWidget*>().size());
-                } else {
-                    rows[i].later.push_back(took);
-                }
-            });
-        }
         // A bare dialog with the screen's own texts in its own fonts, one plain widget a
         // control, padded to the same number of widgets.
-        planBare(rows[i].textsFirst, rows[i].textsLater, [&, i, id] {
+        auto texts = [&, i, id] {
             auto* d = new QDialog;
             auto* layout = new QVBoxLayout(d);
             int made = 1;
@@ -171,15 +151,39 @@ int main(int argc, char** argv) {
             for (; made < rows[i].widgets; ++made) layout->addWidget(new QWidget);
             d->setFixedWidth(context.screen(id).width);
             return d;
-        });
+        };
         // The bare dialog with the same number of widgets.
-        planBare(rows[i].bareFirst, rows[i].bareLater, [&, i] {
+        auto plain = [&, i] {
             auto* d = new QDialog;
             auto* layout = new QVBoxLayout(d);
             for (int w = 0; w < std::max(1, rows[i].widgets); ++w)
                 layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(w)));
             return d;
-        });
+        };
+        auto textsBuilt = std::make_shared<QDialog*>(nullptr);
+        auto plainBuilt = std::make_shared<QDialog*>(nullptr);
+        // The three sides take turns, showing by showing, so that a busy moment on the
+        // machine falls on all three alike.
+        for (int k = 0; k <= kLater; ++k) {
+            plan.push_back([&, id, i, k] {
+                Screen& screen = context.screen(id);
+                rows[i].name = std::string(screen.name());
+                target = &screen;
+                bare = nullptr;
+                watcher.rearm(QString::fromStdString(rows[i].name));
+                clicked = monotonicNs();
+                host.showModal(screen);
+                const long long took = painted - clicked;
+                if (k == 0) {
+                    rows[i].first = took;
+                    rows[i].widgets = static_cast<int>(host.dialog(id)->findChildren<QWidget*>().size());
+                } else {
+                    rows[i].later.push_back(took);
+                }
+            });
+            plan.push_back(bareShowing(k, rows[i].textsFirst, rows[i].textsLater, textsBuilt, texts));
+            plan.push_back(bareShowing(k, rows[i].bareFirst, rows[i].bareLater, plainBuilt, plain));
+        }
     }
 
     // The caller's own first paint loads what every dialog needs (the style, the default

@@ -576,6 +576,13 @@ void QtHost::build(View& view) {
     }
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
     view.firstFocus = first;
+
+    // Qt posts every new widget a polish request, and a push button answers its own by
+    // asking its row's layout again. Answered in the showing's event loop, after the
+    // dialog was laid out, that lays the dialog out a second time after its first paint,
+    // or at its next showing when it was closed at once. Answer them before the layout.
+    QCoreApplication::sendPostedEvents(dlg, QEvent::PolishRequest);
+    for (QWidget* w : dlg->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
 }
 
 namespace {
@@ -686,6 +693,11 @@ void QtHost::fit(View& view) {
     Screen& screen = *view.screen;
     QDialog* dlg = view.dialog;
     QLayout* layout = dlg->layout();
+    // Rows with layouts of their own (the band, a box with its caption) settle first,
+    // innermost first: a row settling at its showing would unsettle the dialog again.
+    const auto children = dlg->findChildren<QWidget*>();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QLayout* own = (*it)->layout()) own->activate();
     layout->activate();
     const int width = std::max(screen.width, layout->totalMinimumSize().width());
     int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "context.h"
@@ -218,6 +219,43 @@ TEST(QtHost, ADialogKeepsItsNativeWindowAcrossShowings) {
         ASSERT_EQ(p.showWith(ScreenId::frmProscribed, steps), "") << round;
         EXPECT_EQ(p.host.dialog(ScreenId::frmProscribed)->winId(), question) << round;
         EXPECT_EQ(p.host.dialog(ScreenId::frmInvalid)->winId(), verdict) << round;
+    }
+}
+
+// A dialog is laid out once, before its first paint. Closed straight after that paint, it
+// has no layout work left over: any that arrived after the paint would be done again at
+// the next showing (a push button's late polish used to unsettle its band's layout).
+TEST(QtHost, ADialogClosedAtItsFirstPaintHasNoLayoutLeftToDo) {
+    struct Watch : QObject {
+        QtHost* host = nullptr;
+        Screen* screen = nullptr;
+        QWidget* dialog = nullptr;
+        int lateRequests = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (!o->isWidgetType()) return false;
+            auto* w = static_cast<QWidget*>(o);
+            if (e->type() == QEvent::Paint && w->isWindow() && w->objectName() == screen->name().data() &&
+                !dialog) {
+                dialog = w;
+                QTimer::singleShot(0, [this] { host->hide(*screen); });
+            } else if (e->type() == QEvent::LayoutRequest && dialog && (w == dialog || dialog->isAncestorOf(w))) {
+                ++lateRequests;
+            }
+            return false;
+        }
+    };
+    Program p;
+    for (std::size_t i = 0; i < kScreenCount; ++i) {
+        Screen& screen = p.context.screen(static_cast<ScreenId>(i));
+        Watch watch;
+        watch.host = &p.host;
+        watch.screen = &screen;
+        qApp->installEventFilter(&watch);
+        p.host.showModal(screen);
+        QCoreApplication::sendPostedEvents();
+        qApp->removeEventFilter(&watch);
+        EXPECT_NE(watch.dialog, nullptr) << screen.name();
+        EXPECT_EQ(watch.lateRequests, 0) << screen.name();
     }
 }
 
