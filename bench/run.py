@@ -20,7 +20,7 @@ def sh(*args, **kw):
 def build():
     sh("cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release", stdout=subprocess.DEVNULL)
     sh("cmake", "--build", BUILD, "--parallel", str(os.cpu_count()), "--target",
-       "bench_flow", "startup_probe", "bare_dialog", "screen_probe", "scale_probe",
+       "bench_flow", "startup_probe", "bare_dialog", "bare_title", "screen_probe", "scale_probe",
        stdout=subprocess.DEVNULL)
 
 
@@ -52,18 +52,20 @@ def probe(program, env):
 
 
 def startup(platform_env, label):
-    ours, bare, ours_mem, bare_mem = [], [], [], []
-    for _ in range(RUNS):  # interleaved, so that load on the machine falls on both alike
-        t, m = probe(exe("startup_probe"), platform_env)
-        ours.append(t)
-        ours_mem.append(m)
-        t, m = probe(exe("bare_dialog"), platform_env)
-        bare.append(t)
-        bare_mem.append(m)
-    o, b = statistics.median(ours), statistics.median(bare)
-    om, bm = statistics.median(ours_mem), statistics.median(bare_mem)
+    programs = ("startup_probe", "bare_dialog", "bare_title")
+    times = {p: [] for p in programs}
+    peaks = {p: [] for p in programs}
+    for _ in range(RUNS):  # interleaved, so that load on the machine falls on all alike
+        for p in programs:
+            t, m = probe(exe(p), platform_env)
+            times[p].append(t)
+            peaks[p].append(m)
+    o, b, t = (statistics.median(times[p]) for p in programs)
+    om, bm, tm = (statistics.median(peaks[p]) for p in programs)
     print(f"| start-up, {label} | {o:.1f} ms | {b:.1f} ms | {o / b:.2f} | 1.10 |")
     print(f"| peak memory, {label} | {om / 1024:.1f} MiB | {bm / 1024:.1f} MiB | {om / bm:.2f} | 1.10 |")
+    print(f"| start-up, {label}, against a bare dialog with the title screen's texts and fonts | "
+          f"{o:.1f} ms | {t:.1f} ms | {o / t:.2f} | |")
 
 
 def screens(env):
