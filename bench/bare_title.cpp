@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "context.h"
@@ -21,7 +20,6 @@ int main(int argc, char** argv) {
     const brelin::Screen& title = context.screen(brelin::ScreenId::frmBotSplash);
 
     QDialog dialog;
-    dialog.setObjectName(QStringLiteral("bare"));
     dialog.setFixedWidth(title.width);
     auto* layout = new QVBoxLayout(&dialog);
     auto* row = new QHBoxLayout;
@@ -40,13 +38,6 @@ int main(int argc, char** argv) {
         }
     }
     layout->addLayout(row);
-    brelin::bench::FirstPaint watcher(QStringLiteral("bare"), [&] {
-        std::printf("paint %lld peak %ld\n", brelin::bench::monotonicNs(),
-                    brelin::bench::statusKb("VmHWM"));
-        std::fflush(stdout);
-        QTimer::singleShot(0, [&] { dialog.done(0); });
-    });
-    application.installEventFilter(&watcher);
-    dialog.exec();
+    brelin::bench::showToFirstPaint(application, dialog);
     return 0;
 }

@@ -2,8 +2,11 @@
 
 // What the probes report: a monotonic timestamp the parent compares with its own, and
 // the process's peak resident memory.
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QDialog>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <ctime>
@@ -52,5 +55,22 @@ private:
     std::function<void()> then_;
     bool done_ = false;
 };
+
+// What a start-up probe prints at its first paint, for bench/run.py.
+inline void reportFirstPaint() {
+    std::printf("paint %lld peak %ld\n", monotonicNs(), statusKb("VmHWM"));
+    std::fflush(stdout);
+}
+
+// A floor's whole run: shows the dialog, reports its first paint and ends there.
+inline void showToFirstPaint(QApplication& application, QDialog& dialog) {
+    dialog.setObjectName(QStringLiteral("bare"));
+    FirstPaint watcher(QStringLiteral("bare"), [&] {
+        reportFirstPaint();
+        QTimer::singleShot(0, [&] { dialog.done(0); });
+    });
+    application.installEventFilter(&watcher);
+    dialog.exec();
+}
 
 }  // namespace brelin::bench

@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
     brelin::QtHost host;
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);
     brelin::bench::FirstPaint watcher(QStringLiteral("frmBotSplash"), [&] {
-        std::printf("paint %lld peak %ld\n", brelin::bench::monotonicNs(),
-                    brelin::bench::statusKb("VmHWM"));
-        std::fflush(stdout);
+        brelin::bench::reportFirstPaint();
         QTimer::singleShot(0, [&] { host.endProgram(); });
     });
     application.installEventFilter(&watcher);
