@@ -224,7 +224,7 @@ TEST(QtHost, ADialogKeepsItsNativeWindowAcrossShowings) {
 
 // A dialog is laid out once, before its first paint. Closed straight after that paint, it
 // has no layout work left over: any that arrived after the paint would be done again at
-// the next showing (a push button's late polish used to unsettle its band's layout).
+// the next showing (a push button's polish, answered late, unsettles its row's layout).
 TEST(QtHost, ADialogClosedAtItsFirstPaintHasNoLayoutLeftToDo) {
     struct Watch : QObject {
         QtHost* host = nullptr;
