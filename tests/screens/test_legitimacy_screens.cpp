@@ -3,6 +3,8 @@
 #include "frm_illegit.h"
 #include "screen_groups.h"
 #include "scripted_host.h"
+#include "window_look.h"
+#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -27,20 +29,12 @@ TEST_P(LegitimacyLook, RecordHoldsItsLook) {
     const Look& l = GetParam();
     Harness h;
     const Screen& s = h.context.screen(l.id);
-    EXPECT_EQ(s.caption, l.caption);
-    EXPECT_EQ(s.kind(), l.kind);
-    EXPECT_EQ(s.border, l.border);
-    EXPECT_EQ(s.placement, l.placement);
+    expectWindowLook(s, l.caption, l.kind, l.border, l.placement);
     if (l.kind == ScreenKind::Help) {
-        EXPECT_EQ(s.background, colour::white);
-        ASSERT_TRUE(s.band.has_value());
-        EXPECT_EQ(*s.band, colour::cyan);
         EXPECT_EQ(s.control("cmdCancel").caption, "&Cancel");
         EXPECT_EQ(s.control("cmdCancel").place, Place::Band);
         EXPECT_EQ(s.find("cmdBack"), nullptr);
     } else {
-        EXPECT_EQ(s.background, colour::cyan);
-        EXPECT_FALSE(s.band.has_value());
         EXPECT_EQ(s.control("cmdBack").place, Place::Corner);
         EXPECT_EQ(s.control("cmdYes").place, Place::Row);
         EXPECT_EQ(s.control("cmdNo").place, Place::Row);

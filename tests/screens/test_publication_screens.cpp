@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_host.h"
+#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -36,19 +37,11 @@ TEST_P(PublicationLook, KindBorderAndPlacement) {
     const LookCase& c = GetParam();
     Harness h;
     Screen& s = h.context.screen(c.id);
-    EXPECT_EQ(s.caption, screenName(c.id));
-    EXPECT_EQ(s.kind(), c.kind);
-    EXPECT_EQ(s.border, c.border);
-    EXPECT_EQ(s.placement, c.placement);
+    expectWindowLook(s, screenName(c.id), c.kind, c.border, c.placement);
     if (c.kind == ScreenKind::Question) {
-        EXPECT_EQ(s.background, colour::cyan);
         EXPECT_EQ(s.control("cmdBack").caption, "&Back");
         EXPECT_EQ(s.control("cmdBack").place, Place::Corner);
-        EXPECT_FALSE(s.band.has_value());
     } else {
-        EXPECT_EQ(s.background, colour::white);
-        ASSERT_TRUE(s.band.has_value());
-        EXPECT_EQ(*s.band, colour::cyan);
         EXPECT_EQ(s.control("cmdCancel").caption, "&Cancel");
         EXPECT_EQ(s.control("cmdCancel").place, Place::Band);
         EXPECT_EQ(s.find("cmdBack"), nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_host.h"
+#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -23,18 +24,7 @@ TEST_P(StatusLook, RecordHoldsItsLook) {
     const LookCase& c = GetParam();
     Harness h;
     const Screen& s = h.context.screen(c.id);
-    EXPECT_EQ(s.caption, screenName(c.id));
-    EXPECT_EQ(s.kind(), c.kind);
-    EXPECT_EQ(s.border, c.border);
-    EXPECT_EQ(s.placement, c.placement);
-    if (c.kind == ScreenKind::Help) {
-        EXPECT_EQ(s.background, colour::white);
-        ASSERT_TRUE(s.band.has_value());
-        EXPECT_EQ(*s.band, colour::cyan);
-    } else {
-        EXPECT_EQ(s.background, colour::cyan);
-        EXPECT_FALSE(s.band.has_value());
-    }
+    expectWindowLook(s, screenName(c.id), c.kind, c.border, c.placement);
     int buttons = 0;
     for (const auto& control : s.controls()) buttons += control.type == ControlType::Button;
     EXPECT_EQ(buttons, static_cast<int>(c.buttons.size()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scripted_host.h"
+#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -27,11 +28,7 @@ TEST_P(TypeRepetitionLook, RecordHoldsItsLook) {
     const LookCase& c = GetParam();
     Harness h;
     const Screen& s = h.context.screen(c.id);
-    EXPECT_EQ(s.caption, screenName(c.id));
-    EXPECT_EQ(s.kind(), ScreenKind::Question);
-    EXPECT_EQ(s.background, colour::cyan);
-    EXPECT_EQ(s.border, c.border);
-    EXPECT_EQ(s.placement, c.placement);
+    expectWindowLook(s, screenName(c.id), ScreenKind::Question, c.border, c.placement);
     EXPECT_EQ(s.control("cmdYes").caption, c.accessKeys ? "&Yes" : "Yes");
     EXPECT_EQ(s.control("cmdNo").caption, c.accessKeys ? "&No" : "No");
     EXPECT_EQ(s.control("cmdBack").caption, c.accessKeys ? "&Back" : "Back");
