@@ -1,16 +1,43 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program and its tests need, where any is missing.
+# Installs the Debian packages the program, its tests and its packaging need, where any is
+# missing. The list names everything, on the assumption of a bare Debian base system:
+# nothing is left to what a machine happens to hold already.
 set -euo pipefail
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth xdotool fonts-liberation2 fonts-urw-base35
-          clang valgrind dpkg-dev libqt6svg6)
+packages=(
+  # Building: compiler, CMake, Qt and the test and benchmark frameworks.
+  cmake g++ make pkg-config binutils qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # What the program needs at run time beyond what its libraries bring: the SVG plugin for
+  # its icon and the faces its screens' fonts map to.
+  libqt6svg6 fonts-liberation2 fonts-urw-base35
+  # The real program under a private X server, driven from the keyboard.
+  xvfb xauth xdotool
+  # The fuzzer: clang and its runtime (sanitizer and libFuzzer libraries).
+  clang libclang-rt-14-dev
+  # Memory check of a road on real dialogs.
+  valgrind
+  # The accessibility tree of the running program, read over AT-SPI from Python.
+  at-spi2-core dbus-x11 python3 python3-pyatspi gir1.2-atspi-2.0
+  # The Debian package: cpack's shared-library dependencies (dpkg-shlibdeps, file), and the
+  # checks of the package, its desktop entry and its AppStream metadata.
+  dpkg-dev file lintian appstream desktop-file-utils
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  echo "setup: installing ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+      echo "setup: these packages are missing and sudo is not installed; as root, run:"
+      echo "  apt-get install --no-install-recommends ${missing[*]}"
+      exit 1
+    }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
 fi
