@@ -7,18 +7,17 @@
 
 #include "host.h"
 #include "screen.h"
+#include "screen_style.h"
 
 class QDialog;
-class QFont;
 class QImage;
-class QWidget;
 
 namespace brelin {
 
-// Draws any screen record as a QDialog: one dialog per screen, built at its first showing
-// and afterwards only hidden. Widgets carry their control's name as objectName. After
-// every user action the dialog is brought back in line with its record, so the record
-// stays the one truth about what the screen shows.
+class ScreenView;
+
+// Shows screens modally, each in a dialog of its own that is built at its first showing
+// and afterwards only hidden. Widgets carry their control's name as objectName.
 class QtHost : public Host {
 public:
     QtHost();
@@ -46,21 +45,13 @@ protected:
     void refresh(Screen& screen) override;
 
 private:
-    struct View;
-    View& viewFor(Screen& screen);
-    void build(View& view);
-    void sync(View& view);
-    void update(View& view);  // the widgets from the record
-    void fit(View& view);
+    ScreenView& viewFor(Screen& screen);
+    ScreenView* built(const Screen& screen) const;
 
-    std::array<std::unique_ptr<View>, kScreenCount> views_;
+    std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
     std::vector<QDialog*> endedShowings_;  // dialogs hidden since the last showing began
     bool ended_ = false;
     int showings_ = 0;
 };
-
-// The toolkit's font for a screen font: Arial maps to its metric-compatible face, Bookman
-// Old Style to the nearest serif.
-QFont toQFont(const Font& font);
 
 }  // namespace brelin

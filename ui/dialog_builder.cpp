@@ -1,0 +1,385 @@
+#include "dialog_builder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <map>
+#include <string>
+
+#include "screen_dialog.h"
+#include "screen_style.h"
+#include "text_label.h"
+
+namespace brelin {
+
+namespace {
+
+// A container of the record (panel, frame or line) as the builder fills it.
+struct Holder {
+    QLayout* layout = nullptr;
+    QGridLayout* grid = nullptr;  // set when the container fills columns
+    int rows = 1;
+    int placed = 0;
+    QButtonGroup* group = nullptr;  // its options, one selected at a time
+};
+
+class DialogBuilder {
+public:
+    explicit DialogBuilder(const Screen& screen) : screen_(screen), controls_(screen.controls()) {}
+    DialogParts build();
+
+private:
+    void makeWindow();
+    void makeSkeleton();
+    QWidget* makeLabel(const Control& c);
+    QWidget* makeBox(std::size_t i, const Control& c);
+    QWidget* makeTextBox(const Control& c);
+    QWidget* makeButton(const Control& c);
+    QWidget* makeContainer(const Control& c);
+    QWidget* makeLine(const Control& c);
+    void place(const Control& c, QWidget* w);
+    void addToContainer(const Control& c, QWidget* w);
+    int childCount(const std::string& container) const;
+    void stretchRows();
+    void addAnswerRow();
+    void addBand();
+    void setTabOrder();
+    void answerPolishRequests();
+
+    const Screen& screen_;
+    const std::vector<Control>& controls_;
+    DialogParts parts_;
+    QVBoxLayout* root_ = nullptr;
+    QVBoxLayout* content_ = nullptr;
+    QHBoxLayout* top_ = nullptr;
+    QVBoxLayout* body_ = nullptr;
+    QVBoxLayout* foot_ = nullptr;
+    QHBoxLayout* bandRow_ = nullptr;
+    std::map<std::string, Holder> holders_;
+    std::vector<QPushButton*> rowButtons_;
+};
+
+DialogParts DialogBuilder::build() {
+    makeWindow();
+    makeSkeleton();
+    const std::size_t n = controls_.size();
+    parts_.widgets.assign(n, nullptr);
+    parts_.boxes.assign(n, nullptr);
+    parts_.captions.assign(n, nullptr);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Control& c = controls_[i];
+        QWidget* w = nullptr;
+        switch (c.type) {
+            case ControlType::Label: w = makeLabel(c); break;
+            case ControlType::CheckBox:
+            case ControlType::Option: w = makeBox(i, c); break;
+            case ControlType::TextBox: w = makeTextBox(c); break;
+            case ControlType::Button: w = makeButton(c); break;
+            case ControlType::Panel:
+            case ControlType::Frame: w = makeContainer(c); break;
+            case ControlType::Line: w = makeLine(c); break;
+        }
+        parts_.widgets[i] = w;
+        place(c, w);
+    }
+    stretchRows();
+    addAnswerRow();
+    content_->addLayout(foot_);
+    addBand();
+    setTabOrder();
+    answerPolishRequests();
+    return parts_;
+}
+
+void DialogBuilder::makeWindow() {
+    auto* dlg = new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    parts_.dialog = dlg;
+    dlg->setObjectName(toQString(std::string(screen_.name())));
+    dlg->setWindowTitle(toQString(screen_.caption));
+    dlg->setModal(true);
+    dlg->setSizeGripEnabled(false);
+    paint(dlg, screen_.background, colour::black);
+}
+
+// The window from top to bottom: a row with the hint and the corner button, the body,
+// room to spare, the answer buttons, the small print at the foot, and the band.
+void DialogBuilder::makeSkeleton() {
+    root_ = new QVBoxLayout(parts_.dialog);
+    root_->setContentsMargins(0, 0, 0, 0);
+    root_->setSpacing(0);
+    content_ = new QVBoxLayout;
+    content_->setContentsMargins(14, 0, 14, 10);
+    content_->setSpacing(6);
+    root_->addLayout(content_);
+
+    top_ = new QHBoxLayout;
+    top_->setContentsMargins(0, 0, 0, 0);
+    top_->addStretch(1);
+    content_->addLayout(top_);
+    body_ = new QVBoxLayout;
+    body_->setSpacing(6);
+    content_->addLayout(body_);
+    content_->addStretch(1);
+    foot_ = new QVBoxLayout;
+}
+
+QWidget* DialogBuilder::makeLabel(const Control& c) {
+    auto* l = new TextLabel;
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(toQFont(c.font));
+    l->setAlignment((c.align == Align::Centre  ? Qt::AlignHCenter
+                     : c.align == Align::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft) |
+                    Qt::AlignTop);
+    l->setContentsMargins(c.indent, c.background ? 2 : 0, 0, c.background ? 2 : 0);
+    paint(l, c.background, c.foreground);
+    return l;
+}
+
+// A tick box or option button in a row of its own, with its caption beside it.
+QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
+    auto* row = new QWidget;
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(2, 1, 2, 1);
+    lay->setSpacing(4);
+    QAbstractButton* box;
+    if (c.type == ControlType::CheckBox)
+        box = new QCheckBox;
+    else
+        box = new QRadioButton;
+    box->setObjectName(toQString(c.name));
+    box->setAccessibleName(spoken(c));
+    lay->addWidget(box, 0, Qt::AlignTop);
+    if (!c.caption.empty() || c.type == ControlType::Option) {
+        auto* l = new BoxLabel(QString(), box);
+        l->setTextFormat(Qt::PlainText);
+        l->setFont(toQFont(c.font));
+        paint(l, c.background, c.foreground);
+        lay->addWidget(l, 1);
+        parts_.captions[i] = l;
+    } else {
+        // A bare box takes only its own room, beside whatever follows it.
+        row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    paint(row, c.background, c.foreground);
+    if (c.type == ControlType::Option) {
+        Holder& h = holders_[c.container];
+        if (!h.group) {
+            h.group = new QButtonGroup(parts_.dialog);
+            h.group->setExclusive(true);
+        }
+        h.group->addButton(box);
+    }
+    parts_.boxes[i] = box;
+    return row;
+}
+
+QWidget* DialogBuilder::makeTextBox(const Control& c) {
+    auto* e = new QLineEdit;
+    e->setFont(toQFont(c.font));
+    e->setFrame(c.framed);
+    paint(e, c.background, c.foreground);
+    return e;
+}
+
+QWidget* DialogBuilder::makeButton(const Control& c) {
+    auto* b = new QPushButton(toQString(c.caption));
+    b->setObjectName(toQString(c.name));
+    b->setFont(toQFont(c.font));
+    b->setAccessibleName(spoken(c));
+    switch (c.place) {
+        case Place::Corner:
+            b->setAutoDefault(false);
+            b->setFont(toQFont(Font{Face::System, 8.4, true}));
+            break;
+        case Place::Band: b->setMinimumSize(110, 30); break;
+        default:
+            if (c.large)
+                b->setMinimumSize(150, 44);
+            else
+                b->setMinimumSize(110, 32);
+            break;
+    }
+    return b;
+}
+
+// A panel or frame: its controls one under another, or filling its columns top to bottom.
+QWidget* DialogBuilder::makeContainer(const Control& c) {
+    QWidget* box;
+    if (c.type == ControlType::Frame) {
+        auto* g = new QGroupBox;
+        g->setFont(toQFont(c.font));
+        box = g;
+    } else {
+        auto* f = new QFrame;
+        f->setFrameShape(QFrame::NoFrame);
+        box = f;
+    }
+    paint(box, c.background, c.foreground);
+    Holder& h = holders_[c.name];
+    if (c.columns > 1) {
+        h.grid = new QGridLayout(box);
+        h.rows = (childCount(c.name) + c.columns - 1) / c.columns;
+        h.layout = h.grid;
+    } else {
+        auto* v = new QVBoxLayout(box);
+        v->setSpacing(2);
+        h.layout = v;
+    }
+    h.layout->setContentsMargins(8, 6, 8, 6);
+    return box;
+}
+
+QWidget* DialogBuilder::makeLine(const Control& c) {
+    auto* holder = new QWidget;
+    auto* lay = new QHBoxLayout(holder);
+    lay->setContentsMargins(0, 0, 0, 0);
+    holders_[c.name].layout = lay;
+    return holder;
+}
+
+int DialogBuilder::childCount(const std::string& container) const {
+    int n = 0;
+    for (const auto& c : controls_) n += c.container == container;
+    return n;
+}
+
+// Puts a made widget where its control stands. Buttons and boxes name only their own
+// widget; any other control names the widget that stands for it.
+void DialogBuilder::place(const Control& c, QWidget* w) {
+    if (c.type == ControlType::Button) {
+        auto* b = static_cast<QPushButton*>(w);
+        if (c.place == Place::Corner) {
+            top_->addWidget(b, 0, Qt::AlignTop);
+        } else if (c.place == Place::Band) {
+            if (!bandRow_) bandRow_ = new QHBoxLayout;
+            bandRow_->addWidget(b);
+        } else {
+            rowButtons_.push_back(b);
+        }
+        return;
+    }
+    if (c.type == ControlType::CheckBox || c.type == ControlType::Option) {
+        addToContainer(c, w);
+        return;
+    }
+    w->setObjectName(toQString(c.name));
+    if (!c.caption.empty() || !c.accessibleName.empty()) w->setAccessibleName(spoken(c));
+    if (c.keepsSpace) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
+    if (c.place == Place::Hint) {
+        if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(false);
+        top_->insertWidget(top_->count() - 1, w, 0, Qt::AlignBottom);
+    } else if (c.place == Place::Foot) {
+        foot_->addWidget(w);
+    } else {
+        addToContainer(c, w);
+    }
+}
+
+void DialogBuilder::addToContainer(const Control& c, QWidget* w) {
+    if (c.container.empty()) {
+        body_->addWidget(w);
+        return;
+    }
+    Holder& h = holders_[c.container];
+    if (h.grid) {
+        h.grid->addWidget(w, h.placed % h.rows, h.placed / h.rows);
+        ++h.placed;
+    } else if (h.layout) {
+        h.layout->addWidget(w);
+    }
+}
+
+// In a row of controls side by side, the last one takes the room that is left.
+void DialogBuilder::stretchRows() {
+    for (auto& [name, holder] : holders_) {
+        auto* row = qobject_cast<QHBoxLayout*>(holder.layout);
+        if (row && row->count() > 0) row->setStretch(row->count() - 1, 1);
+    }
+}
+
+// Answer buttons: a single one centred, several spread from left to right.
+void DialogBuilder::addAnswerRow() {
+    if (rowButtons_.empty()) return;
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    if (rowButtons_.size() == 1) row->addStretch(1);
+    for (std::size_t k = 0; k < rowButtons_.size(); ++k) {
+        if (k > 0) row->addStretch(1);
+        row->addWidget(rowButtons_[k]);
+    }
+    if (rowButtons_.size() == 1) {
+        row->addStretch(1);
+        rowButtons_.front()->setDefault(true);
+    }
+    content_->addLayout(row);
+}
+
+// The coloured band across the foot: a single button in its middle, several spread out.
+void DialogBuilder::addBand() {
+    if (!bandRow_) return;
+    auto* band = new QFrame;
+    band->setObjectName(QStringLiteral("band"));
+    paint(band, screen_.band, colour::black);
+    bandRow_->setContentsMargins(14, 8, 14, 8);
+    band->setLayout(bandRow_);
+    if (bandRow_->count() == 1) {
+        bandRow_->insertStretch(0, 1);
+        bandRow_->addStretch(1);
+    } else {
+        for (int k = bandRow_->count() - 1; k > 0; --k) bandRow_->insertStretch(k, 1);
+    }
+    root_->addWidget(band);
+}
+
+// Tab order from top to bottom: the corner button, the body in its order, the answer
+// buttons, the band. The first control of the body, or the first answer button, takes
+// the focus, never Back, so that Enter cannot go back by accident.
+void DialogBuilder::setTabOrder() {
+    std::vector<QWidget*> order;
+    QWidget* first = nullptr;
+    for (Place place : {Place::Corner, Place::Flow, Place::Row, Place::Band}) {
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            const Control& c = controls_[i];
+            const bool inPlace = c.type == ControlType::Button ? c.place == place
+                                                                : place == Place::Flow && c.place == Place::Flow;
+            if (!inPlace) continue;
+            QWidget* w = parts_.boxes[i] ? parts_.boxes[i] : parts_.widgets[i];
+            if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            order.push_back(w);
+            if (!first && place != Place::Corner) first = w;
+        }
+    }
+    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
+    parts_.firstFocus = first;
+}
+
+// Qt posts every new widget a polish request, and a push button answers its own by
+// asking its row's layout again. Answered in the showing's event loop, after the dialog
+// was laid out, that lays the dialog out a second time after its first paint, or at its
+// next showing when it was closed at once. Answer them before the layout.
+void DialogBuilder::answerPolishRequests() {
+    QWidget* dlg = parts_.dialog;
+    QCoreApplication::sendPostedEvents(dlg, QEvent::PolishRequest);
+    for (QWidget* w : dlg->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
+}
+
+}  // namespace
+
+DialogParts buildDialog(const Screen& screen) { return DialogBuilder(screen).build(); }
+
+}  // namespace brelin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "screen.h"
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace brelin {
+
+class ScreenDialog;
+
+// The widgets of a screen's dialog, control by control in the record's order.
+struct DialogParts {
+    ScreenDialog* dialog = nullptr;
+    std::vector<QWidget*> widgets;         // what stands for the control (a box: its row)
+    std::vector<QAbstractButton*> boxes;   // the tick box or option button itself
+    std::vector<QLabel*> captions;         // the caption beside a box
+    QWidget* firstFocus = nullptr;         // where the keyboard starts
+};
+
+// Builds the dialog that draws a screen: a maker for each type of control, the row of
+// answer buttons, the band across the foot and the tab order. The widgets are not yet
+// bound to the record and show nothing of its changing state.
+DialogParts buildDialog(const Screen& screen);
+
+}  // namespace brelin

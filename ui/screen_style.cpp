@@ -1,0 +1,56 @@
+#include "screen_style.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace brelin {
+
+QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+QString toQString(const std::string& text) { return QString::fromStdString(text); }
+
+QString spoken(const Control& control) {
+    if (!control.accessibleName.empty()) return toQString(control.accessibleName);
+    // "&&" stands for one ampersand; a lone '&' only marks the access key.
+    const QString caption = toQString(control.caption);
+    QString text;
+    text.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    return text.simplified();
+}
+
+void paint(QWidget* widget, std::optional<Rgb> background, Rgb foreground) {
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, toQColor(foreground));
+    pal.setColor(QPalette::Text, toQColor(foreground));
+    if (background) {
+        pal.setColor(QPalette::Window, toQColor(*background));
+        pal.setColor(QPalette::Base, toQColor(*background));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(pal);
+}
+
+QFont toQFont(const Font& font) {
+    // Asked for by the installed family's own name: a family Qt finds at once costs no
+    // fallback search. Arial and the system faces map to the metric-compatible Liberation
+    // Sans; Bookman Old Style to URW Bookman, else the nearest serif. URW Bookman comes as
+    // OpenType and twice as Type 1, and the Type 1 files take far longer to open; the
+    // OpenType file is the one fontconfig gives no foundry ("UKWN"), so ask for it first.
+    QFont f;
+    if (font.face == Face::BookmanOldStyle) {
+        f.setFamilies({QStringLiteral("URW Bookman [UKWN]"), QStringLiteral("URW Bookman")});
+        f.setStyleHint(QFont::Serif);
+    } else {
+        f.setFamily(QStringLiteral("Liberation Sans"));
+        f.setStyleHint(QFont::SansSerif);
+    }
+    f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    return f;
+}
+
+}  // namespace brelin

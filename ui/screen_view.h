@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialog_builder.h"
+#include "screen.h"
+
+class QDialog;
+
+namespace brelin {
+
+// One screen's dialog, kept in step with its record: the user's actions go to the record,
+// and after each of them the widgets are brought back in line with it, so the record stays
+// the one truth about what the screen shows.
+class ScreenView {
+public:
+    explicit ScreenView(Screen& screen);
+    ~ScreenView();
+    ScreenView(const ScreenView&) = delete;
+    ScreenView& operator=(const ScreenView&) = delete;
+
+    Screen& screen() const { return screen_; }
+    QDialog* dialog() const;
+
+    // Shows what the record holds now, and gives the focus where the record asks for it.
+    void sync();
+    // Before a showing: the window's place on its first showing, and the focus where the
+    // keyboard starts when nothing in the dialog has it.
+    void prepareShowing();
+
+private:
+    void bind();
+    void bindBox(std::size_t i);
+    void bindTextBox(std::size_t i);
+    void bindButton(std::size_t i);
+    void update();  // the widgets from the record
+    void fit();
+    void placeWindow();
+
+    Screen& screen_;
+    DialogParts parts_;
+    std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
+    bool placed_ = false;
+    bool sized_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace brelin
