@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RankCase{"optSubdivisionSpecies", 6, "epithet", "species"},
                       RankCase{"optHybridGenus", 7, "name", "species"},
                       RankCase{"optHybridSpecies", 8, "epithet", "genus"},
-                      RankCase{"optInfraspecific", 9, "epithet", "species"}));
+                      RankCase{"optInfraspecific", 9, "epithet", "species"}),
+    [](const auto& info) { return kindName(info.param.kind); });
 
 TEST(Opening, BackOnYearShowsRankAndRestartClearsExactlyTheFourFlags) {
     Harness h({{"frmBotSplash", "cmdNext"},
@@ -131,7 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
                       YearCase{"32767", "Date in future!", 32767},
                       YearCase{"32768", "Date in future!", 1900},
                       YearCase{"-32768", "Names before 1753 are inadmissable", -32768},
-                      YearCase{"-32769", "Names before 1753 are inadmissable", 1900}));
+                      YearCase{"-32769", "Names before 1753 are inadmissable", 1900}),
+    [](const auto& info) {
+        const YearCase& c = info.param;
+        std::string entry = caseName(c.entry);
+        if (c.entry[0] == '-') entry = "minus" + entry;
+        if (entry.empty()) entry = "empty";
+        const std::string message = c.message;
+        if (message.empty()) return entry + "_accepted";
+        if (message == "Date in future!") return entry + "_in_the_future";
+        if (message == "Names before 1753 are inadmissable") return entry + "_too_early";
+        return entry + "_not_a_year";
+    });
 
 TEST(Opening, CurrentYearIsReadAtEachCheck) {
     Harness h({{"frmBotSplash", "cmdNext"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
@@ -76,7 +77,8 @@ TEST_P(PublicationEveryKind, PassingBothLeadsToValidPublicationOrForAHybridGenus
     EXPECT_EQ(h.state.ArticleRef, acceptanceRef(kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PublicationEveryKind, ::testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Kinds, PublicationEveryKind, ::testing::Range(1, 10),
+                         [](const auto& info) { return kindName(info.param); });
 
 TEST(PublicationStage, SpeciesPassingBothMeetsTheKindOfNameQuestion) {
     Harness h({{"frmPub", "?ref=29, 30, 31|cmdNext"},

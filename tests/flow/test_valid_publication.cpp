@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
@@ -133,7 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "frmBasIllegit frmCombMade frmCombBas frmDescrPiecemeal"},
         RoadCase{8, 1958, Kind::Combination, "frmBasIllegit frmCombMade frmCombBas"},
         RoadCase{9, 1990, Kind::Combination,
-                 "frmBasIllegit frmCombMade frmCombBas frmDescrPiecemeal"}));
+                 "frmBasIllegit frmCombMade frmCombBas frmDescrPiecemeal"}),
+    [](const auto& info) {
+        const RoadCase& c = info.param;
+        const char* answer = c.answer == Kind::Original       ? "Original"
+                             : c.answer == Kind::Illegitimate ? "OnIllegitimateBasionym"
+                                                              : "Combination";
+        return kindName(c.kind) + "_" + std::to_string(c.year) + "_" + answer;
+    });
 
 // Entry by Back from the homonymy stage: the last question of the road taken before.
 struct EntryCase {
@@ -164,7 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{1, 1950, true, "frmDesc"},
                       EntryCase{5, 1990, false, "frmCombBas frmDescrPiecemeal"},
                       EntryCase{5, 1960, false, "frmCombBas"},
-                      EntryCase{1, 1980, false, "frmCombBas frmDescrPiecemeal"}));
+                      EntryCase{1, 1980, false, "frmCombBas frmDescrPiecemeal"}),
+    [](const auto& info) {
+        const EntryCase& c = info.param;
+        return kindName(c.kind) + "_" + std::to_string(c.year) +
+               (c.original ? "_Original" : "_Combination");
+    });
 
 TEST(ValidPublicationStage, MainLoopReentersByBackAndGoesOnToHomonymy) {
     Harness h({passing("frmCombBas")});

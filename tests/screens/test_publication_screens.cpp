@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "scripted_host.h"
 #include "window_look.h"
 
@@ -294,6 +295,12 @@ struct DecisionCase {
     const char* outcome;
 };
 
+// The year, the answer given and the word it leaves: Year2012_untick_chk1_tick_chk3_pass.
+std::string decisionName(const ::testing::TestParamInfo<DecisionCase>& info) {
+    const DecisionCase& c = info.param;
+    return "Year" + std::to_string(c.year) + "_" + actionsName(c.actions) + "_" + c.outcome;
+}
+
 class PubDecision : public ::testing::TestWithParam<DecisionCase> {};
 
 TEST_P(PubDecision, PassesOnPrintedMatterOrElectronicPublication) {
@@ -321,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PubDecision,
                                            DecisionCase{2012, "-chk2|+chk3|-chk3|", "fail"},
                                            // chk3 cannot be ticked up to 2011
                                            DecisionCase{2011, "-chk1|+chk3|", "fail"},
-                                           DecisionCase{1900, "-chk1|-chk2|+chk3|", "fail"}));
+                                           DecisionCase{1900, "-chk1|-chk2|+chk3|", "fail"}),
+                         decisionName);
 
 TEST(PubScreen, ShownAfterBackAndForOtherNamesWithPrintedTicksKept) {
     Harness h({{"frmPub", "-chk1|+chk3|cmdNext"},
@@ -663,7 +671,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DescDecision,
                                            DecisionCase{1900, "-chk1|+chk3|", "pass"},
                                            DecisionCase{1907, "-chk1|+chk3|", "pass"},
                                            // chk3 cannot be ticked from 1908
-                                           DecisionCase{1908, "-chk1|+chk3|", "fail"}));
+                                           DecisionCase{1908, "-chk1|+chk3|", "fail"}),
+                         decisionName);
 
 TEST(DescScreen, HelpClosingUnticksTheIllustrationAgainAndKeepsTheOthers) {
     Harness h({{"frmDesc",
@@ -805,7 +814,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecisionCase{1980, "opt2|+chk1|opt1|chk1?unticked|chk1?hidden|", "pass"},
                       DecisionCase{1980, "opt2|+chk1|opt1|opt2|chk1?unticked|", "fail"},
                       // the box cannot be ticked while it is hidden
-                      DecisionCase{1980, "+chk1|opt2|chk1?unticked|", "fail"}));
+                      DecisionCase{1980, "+chk1|opt2|chk1?unticked|", "fail"}),
+    decisionName);
 
 TEST(PiecemealScreen, OptionsShowAndHideTheBoxAndEveryShowingStartsAfresh) {
     Harness h;
