@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBRELIN_TESTS=OFF
-cmake --build build --parallel "$(nproc)" --target brelin
+cmake --build build --parallel "${BRELIN_JOBS:-$(nproc)}" --target brelin
 exec build/app/brelin

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build with warnings as errors, and
-# once more with the address, undefined-behaviour and leak sanitizers.
+# once more with the address, undefined-behaviour and leak sanitizers. BRELIN_JOBS caps the
+# parallel jobs (default: one a processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${BRELIN_JOBS:-$(nproc)}
 for variant in test asan; do
   extra=()
   [ "$variant" = asan ] && extra=(-DBRELIN_SANITIZE=ON)
