@@ -6,10 +6,10 @@ namespace brelin {
 
 void setKindOfName(ChecklistState& state, std::int16_t kind) {
     state.RankKind = kind;
-    state.NameTerm = (kind == 1 || kind == 2 || kind == 3 || kind == 7) ? "name" : "epithet";
-    if (kind == 1 || kind == 2)
+    state.NameTerm = isEpithet(kind) ? "epithet" : "name";
+    if (isFamilyRank(kind))
         state.ParentTerm = "family";
-    else if (kind == 4 || kind == 5 || kind == 8)
+    else if (isOneOf(kind, {kinds::SubdivisionOfGenus, kinds::Species, kinds::HybridSpecies}))
         state.ParentTerm = "genus";
     else
         state.ParentTerm = "species";

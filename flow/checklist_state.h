@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kind_of_name.h"
+
 namespace brelin {
 
 // How the last screen was left. Stored as a 16-bit code, as the flow compares it.
@@ -23,9 +25,10 @@ struct ChecklistState {
     bool CheckEnded = false;
 };
 
-// Sets RankKind with the two words that follow from it: NameTerm is "name" for kinds 1,
-// 2, 3 and 7 and "epithet" otherwise; ParentTerm is "family" for 1 and 2, "genus" for 4,
-// 5 and 8, "species" for the rest (genera get "species": it names the partner's rank).
+// Sets RankKind with the two words that follow from it: NameTerm is "epithet" for an
+// epithet and "name" otherwise; ParentTerm is "family" at family rank, "genus" for a
+// subdivision of a genus, a species and a hybrid species, "species" for the rest (genera
+// get "species": it names the partner's rank).
 void setKindOfName(ChecklistState& state, std::int16_t kind);
 
 // The program's own instance; tests make their own.

@@ -47,10 +47,8 @@ Step runMainStep(Context& context, Step step) {
             st.InfraEpithetFailed = false;
             runNameFormStage(context);
             if (st.NavResult == NavResult::Again) return Step::NameForm;
-            if (st.NavResult == NavResult::Back) {
-                const auto k = st.RankKind;
-                return (k == 2 || k == 4 || k == 6 || k == 9) ? Step::RelativeOrder : Step::Year;
-            }
+            if (st.NavResult == NavResult::Back)
+                return isSubdivision(st.RankKind) ? Step::RelativeOrder : Step::Year;
             if (st.CheckEnded) return Step::Restart;
             return Step::TypeRepetition;
         }
@@ -76,7 +74,7 @@ Step runMainStep(Context& context, Step step) {
             if (st.NavResult == NavResult::Back) {
                 // Every kind but a hybrid genus re-enters the valid-publication stage by
                 // Back, with NavResult still Back, at the last question it answered.
-                return st.RankKind == 7 ? Step::Acceptance : Step::ValidPublication;
+                return st.RankKind == kinds::HybridGenus ? Step::Acceptance : Step::ValidPublication;
             }
             if (st.CheckEnded) return Step::Restart;
             return Step::CombLegit;

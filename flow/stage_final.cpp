@@ -1,19 +1,8 @@
 #include "mdl_main.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace brelin {
-
-namespace {
-
-bool oneOf(std::int16_t kind, std::initializer_list<int> kinds) {
-    for (int k : kinds)
-        if (kind == k) return true;
-    return false;
-}
-
-}  // namespace
 
 // F1 to F5. Back on the first three leaves NavResult at Back, so that the homonymy stage
 // is entered by Back at its homonym question.
@@ -22,7 +11,7 @@ Step runFinalStep(Context& context, Step step) {
     const std::int16_t kind = st.RankKind;
     switch (step) {
         case Step::CombLegit: {  // F1
-            if (!oneOf(kind, {4, 5, 6, 8, 9})) return Step::DescRank;
+            if (!isEpithet(kind)) return Step::DescRank;
             Screen& comb = ask(context, ScreenId::frmCombLegit, "55");
             if (ended(context)) return Step::Restart;
             if (st.NavResult == NavResult::Again) return Step::CombLegit;
@@ -32,7 +21,7 @@ Step runFinalStep(Context& context, Step step) {
         }
 
         case Step::DescRank: {  // F2
-            if (!oneOf(kind, {2, 4, 6, 9})) return Step::KnownTaxon;
+            if (!isSubdivision(kind)) return Step::KnownTaxon;
             Screen& rank = ask(context, ScreenId::frmDescRank, "37.1-3");
             if (ended(context)) return Step::Restart;
             if (st.NavResult == NavResult::Again) return Step::DescRank;
@@ -58,8 +47,8 @@ Step runFinalStep(Context& context, Step step) {
             if (st.NavResult == NavResult::Again) return Step::KnownTaxon;
             if (st.NavResult == NavResult::Back) {
                 // Back to the last final-stage question this kind was shown.
-                if (oneOf(kind, {2, 4, 6, 9})) return Step::DescRank;
-                if (oneOf(kind, {5, 8})) return Step::CombLegit;
+                if (isSubdivision(kind)) return Step::DescRank;
+                if (isEpithet(kind)) return Step::CombLegit;
                 return Step::Homonymy;
             }
             if (taxon.ScreenOutcome == "fail") return Step::Restart;

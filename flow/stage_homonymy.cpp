@@ -9,7 +9,8 @@ namespace {
 
 enum class H { Superfluous, SuperfluousBasionym, Homonym, Unaware };  // H1 to H4
 
-// The homonym question a kind is asked, with the article it rests on; kind 2 has none.
+// The homonym question a kind is asked, with the article it rests on; a subdivision of a
+// family has none.
 struct HomonymQuestion {
     ScreenId shown;
     ScreenId other;
@@ -17,13 +18,10 @@ struct HomonymQuestion {
 };
 
 std::optional<HomonymQuestion> homonymQuestion(std::int16_t kind) {
-    switch (kind) {
-        case 2: return std::nullopt;
-        case 4:
-        case 6:
-        case 9: return HomonymQuestion{ScreenId::frmHomoSub, ScreenId::frmHomoName, "53.4"};
-        default: return HomonymQuestion{ScreenId::frmHomoName, ScreenId::frmHomoSub, "53.1, 53.3"};
-    }
+    if (kind == kinds::SubdivisionOfFamily) return std::nullopt;
+    if (isSubdivision(kind))
+        return HomonymQuestion{ScreenId::frmHomoSub, ScreenId::frmHomoName, "53.4"};
+    return HomonymQuestion{ScreenId::frmHomoName, ScreenId::frmHomoSub, "53.1, 53.3"};
 }
 
 }  // namespace
@@ -35,11 +33,12 @@ void runHomonymyStage(Context& context) {
 
     // Back from the final stage returns to the homonym question; a family subdivision has
     // none, so it comes back to the superfluity question.
-    H step = (st.NavResult == NavResult::Back && kind != 2) ? H::Homonym : H::Superfluous;
+    H step = (st.NavResult == NavResult::Back && kind != kinds::SubdivisionOfFamily) ? H::Homonym
+                                                                                : H::Superfluous;
     for (;;) {
         switch (step) {
             case H::Superfluous: {  // H1
-                if (kind == 7) {
+                if (kind == kinds::HybridGenus) {
                     step = H::Homonym;
                     break;
                 }
@@ -80,7 +79,7 @@ void runHomonymyStage(Context& context) {
                 ask(context, homonym->shown, homonym->ref);
                 if (ended(context)) return;
                 if (st.NavResult == NavResult::Back) {
-                    if (kind == 7) return;
+                    if (kind == kinds::HybridGenus) return;
                     step = H::Superfluous;
                     break;
                 }

@@ -6,7 +6,7 @@ namespace brelin {
 
 namespace {
 
-// Kinds 3 to 6: one question. Again and Back go straight back to the main loop, which asks
+// A genus, a species or a subdivision of either: one question. Again and Back go straight back to the main loop, which asks
 // the question again or leaves the stage.
 void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
     ChecklistState& st = context.state;
@@ -16,13 +16,13 @@ void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
     if (screen.ScreenOutcome != "fail") return;
     // A failed infraspecific epithet is no verdict yet: the type-repetition stage reports
     // it unless the name turns out to be an autonym.
-    if (st.RankKind == 6)
+    if (st.RankKind == kinds::SubdivisionOfSpecies)
         st.InfraEpithetFailed = true;
     else
         st.CheckEnded = true;
 }
 
-// Kinds 1 and 2. NF1 asks whether the name rests on a legitimate included genus; after a
+// A family or a subdivision of one. NF1 asks whether the name rests on a legitimate included genus; after a
 // No, NF2 asks what it rests on, and its answers open their verdicts themselves.
 void familyBranch(Context& context) {
     ChecklistState& st = context.state;
@@ -48,7 +48,7 @@ struct SeriesStep {
     const char* articleRef;
 };
 
-// Kinds 7 to 9: three questions in turn. Back on one goes to the one before it, or out of
+// Hybrids: three questions in turn. Back on one goes to the one before it, or out of
 // the stage from the first; "fail" has shown its verdict and ends the check.
 void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
     ChecklistState& st = context.state;
@@ -92,15 +92,17 @@ void runNameFormStage(Context& context) {
     ChecklistState& st = context.state;
     st.InfraEpithetFailed = false;
     switch (st.RankKind) {
-        case 1:
-        case 2: return familyBranch(context);
-        case 3: return singleQuestion(context, ScreenId::frmNameOfGenus, "20");
-        case 4: return singleQuestion(context, ScreenId::frmNameOfSubgen, "21.3");
-        case 5: return singleQuestion(context, ScreenId::frmNameOfSp, "23");
-        case 6: return singleQuestion(context, ScreenId::frmNameOfInfrasp, "24");
-        case 7: return hybridSeries(context, kHybridGenus);
-        case 8:
-        case 9: return hybridSeries(context, kHybridSpecies);
+        case kinds::Family:
+        case kinds::SubdivisionOfFamily: return familyBranch(context);
+        case kinds::Genus: return singleQuestion(context, ScreenId::frmNameOfGenus, "20");
+        case kinds::SubdivisionOfGenus:
+            return singleQuestion(context, ScreenId::frmNameOfSubgen, "21.3");
+        case kinds::Species: return singleQuestion(context, ScreenId::frmNameOfSp, "23");
+        case kinds::SubdivisionOfSpecies:
+            return singleQuestion(context, ScreenId::frmNameOfInfrasp, "24");
+        case kinds::HybridGenus: return hybridSeries(context, kHybridGenus);
+        case kinds::HybridSpecies:
+        case kinds::InfraspecificHybrid: return hybridSeries(context, kHybridSpecies);
         default: return;  // no such kind: nothing to ask
     }
 }

@@ -13,19 +13,20 @@ Step runPublicationStep(Context& context, Step step) {
         if (st.NavResult == NavResult::Again) return Step::Publication;
         // A family and a hybrid genus see no type-repetition screen, so Back skips that stage.
         if (st.NavResult == NavResult::Back)
-            return (kind == 1 || kind == 7) ? Step::NameForm : Step::TypeRepetition;
+            return isOneOf(kind, {kinds::Family, kinds::HybridGenus}) ? Step::NameForm
+                                                                   : Step::TypeRepetition;
         if (pub.ScreenOutcome == "fail") return Step::Restart;
         return Step::Acceptance;
     }
 
     // P2. The reference is chosen afresh each time: hybrids rest on H9.1.
-    Screen& accept = ask(context, ScreenId::frmAuthAccept, kind < 7 ? "36.1, 36.2" : "H9.1");
+    Screen& accept = ask(context, ScreenId::frmAuthAccept, isHybrid(kind) ? "H9.1" : "36.1, 36.2");
     if (ended(context)) return Step::Restart;
     if (st.NavResult == NavResult::Again) return Step::Acceptance;
     if (st.NavResult == NavResult::Back) return Step::Publication;
     if (accept.ScreenOutcome == "fail") return Step::Restart;
     // A hybrid genus has no valid-publication stage.
-    return kind == 7 ? Step::Homonymy : Step::ValidPublication;
+    return kind == kinds::HybridGenus ? Step::Homonymy : Step::ValidPublication;
 }
 
 }  // namespace brelin

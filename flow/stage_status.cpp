@@ -4,12 +4,6 @@ namespace brelin {
 
 namespace {
 
-bool isOneOf(std::int16_t kind, std::initializer_list<int> kinds) {
-    for (int k : kinds)
-        if (kind == k) return true;
-    return false;
-}
-
 // The years in which the proscribed works appeared, both ranges inclusive.
 bool inProscribedYears(std::int16_t year) {
     return (year > 1752 && year < 1793) || (year > 1882 && year < 1894);
@@ -33,7 +27,9 @@ Step runStatusStep(Context& context, Step step) {
     const std::int16_t kind = st.RankKind;
     switch (step) {
         case Step::Proscribed: {  // S1
-            if (!isOneOf(kind, {3, 5, 6}) || !inProscribedYears(st.PubYear)) return Step::Conserve;
+            if (!isOneOf(kind, {kinds::Genus, kinds::Species, kinds::SubdivisionOfSpecies}) ||
+                !inProscribedYears(st.PubYear))
+                return Step::Conserve;
             Screen& proscribed = ask(context, ScreenId::frmProscribed, "34.1");
             if (ended(context)) return Step::Restart;
             if (st.NavResult == NavResult::Again) return Step::Proscribed;
@@ -43,13 +39,15 @@ Step runStatusStep(Context& context, Step step) {
         }
 
         case Step::Conserve: {  // S2
-            if (!isOneOf(kind, {1, 3, 4, 5, 8})) return Step::RelativeOrder;
+            if (!isOneOf(kind, {kinds::Family, kinds::Genus, kinds::SubdivisionOfGenus, kinds::Species,
+                               kinds::HybridSpecies}))
+                return Step::RelativeOrder;
             Screen& conserve = ask(context, ScreenId::frmConserve, "14");
             if (ended(context)) return Step::Restart;
             if (st.NavResult == NavResult::Again) return Step::Conserve;
             if (st.NavResult == NavResult::Back) return Step::Year;
             if (conserve.ScreenOutcome == "conserve") {
-                if (kind != 1) return Step::ConserveUnlisted;
+                if (kind != kinds::Family) return Step::ConserveUnlisted;
                 // A conserved family name is correct outright; ArticleRef is still "14".
                 ask(context, ScreenId::frmCorrect);
                 if (ended(context)) return Step::Restart;
@@ -68,7 +66,7 @@ Step runStatusStep(Context& context, Step step) {
         }
 
         case Step::RelativeOrder: {  // S3, also the way back from the name-form stage
-            if (!isOneOf(kind, {2, 4, 6, 9})) return Step::NameForm;
+            if (!isSubdivision(kind)) return Step::NameForm;
             Screen& order = ask(context, ScreenId::frmRelOrder, "5.1");
             if (ended(context)) return Step::Restart;
             if (st.NavResult == NavResult::Again) return Step::RelativeOrder;

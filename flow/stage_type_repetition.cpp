@@ -8,7 +8,7 @@ enum class T { ValidPartner, IncludeType, Repeat, RepeatIllegit, IncludeTypeFam,
 
 const char* byKind(std::int16_t kind, const char* genusSubdivision,
                    const char* speciesSubdivision) {
-    return kind == 4 ? genusSubdivision : speciesSubdivision;
+    return kind == kinds::SubdivisionOfGenus ? genusSubdivision : speciesSubdivision;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void runTypeRepetitionStage(Context& context) {
     for (;;) {
         switch (step) {
             case T::ValidPartner: {  // T1
-                if (kind > 2 && kind != 7) {
+                if (!isFamilyRank(kind) && kind != kinds::HybridGenus) {
                     Screen& partner = ask(context, ScreenId::frmValidPartner, "35.1");
                     if (ended(context)) return;
                     if (st.NavResult == NavResult::Again) continue;
@@ -46,9 +46,9 @@ void runTypeRepetitionStage(Context& context) {
                         return;
                     }
                 }
-                if (kind == 2)
+                if (kind == kinds::SubdivisionOfFamily)
                     step = T::IncludeTypeFam;
-                else if (kind == 4 || kind == 6 || kind == 9)
+                else if (isSubdivision(kind))
                     step = T::IncludeType;
                 else
                     return;
@@ -77,7 +77,7 @@ void runTypeRepetitionStage(Context& context) {
                     // earlier question of this check left behind.
                     st.ArticleRef = byKind(kind, "22.1", "26.1");
                     verdict = ScreenId::frmAutonym;
-                } else if (kind != 4 && st.InfraEpithetFailed) {
+                } else if (kind != kinds::SubdivisionOfGenus && st.InfraEpithetFailed) {
                     st.ArticleRef = "24.3";
                 } else if (included != repeated && repeated == "no") {
                     st.ArticleRef = byKind(kind, "22.2", "26.2");

@@ -29,6 +29,7 @@ struct Road {
 
 // The conditions of valid publication that depend on whether the name is original or based
 // on an earlier name. Reports through NavResult (Back from frmKindOfName) and CheckEnded.
+// A hybrid genus never comes here: the main loop passes it on to the homonymy stage.
 void runValidPublicationStage(Context& context) {
     ChecklistState& st = context.state;
     const auto kind = st.RankKind;
@@ -58,7 +59,7 @@ void runValidPublicationStage(Context& context) {
                 Screen& screen = ask(context, ScreenId::frmKindOfName);
                 if (ended(context) || st.NavResult == NavResult::Back) return;
                 st.IsOriginalName = screen.control("optOriginal").checked;
-                step = (!st.IsOriginalName && kind > 3) ? V::BasIllegit : V::Desc;
+                step = (!st.IsOriginalName && isEpithet(kind)) ? V::BasIllegit : V::Desc;
                 break;
             }
             case V::BasIllegit: {  // V2
@@ -86,7 +87,7 @@ void runValidPublicationStage(Context& context) {
                     step = V::Piecemeal;
                     break;
                 }
-                if (kind <= 2) {
+                if (isFamilyRank(kind)) {
                     step = V::TypeCit;
                     break;
                 }
@@ -94,7 +95,7 @@ void runValidPublicationStage(Context& context) {
                                 {V::TypeRequired, V::Desc, V::TypeCit});
                 break;
             case V::TypeCit:  // V5: from 1990, species and below
-                if (kind <= 4 || year <= 1989) {
+                if (!isSpeciesRank(kind) || year <= 1989) {
                     step = V::Piecemeal;
                     break;
                 }
@@ -102,7 +103,7 @@ void runValidPublicationStage(Context& context) {
                                 {V::TypeCit, V::TypeRequired, V::Piecemeal});
                 break;
             case V::CombMade:  // V6: below genus
-                if (kind <= 3) {
+                if (!isEpithet(kind)) {
                     step = V::CombBas;
                     break;
                 }

@@ -19,7 +19,7 @@ frmHybParent::frmHybParent(Context& context)
 
 void frmHybParent::activate() {
     Screen::activate();
-    control("lblNoParent").visible = state().RankKind == 9;
+    control("lblNoParent").visible = state().RankKind == kinds::InfraspecificHybrid;
 }
 
 void frmHybParent::cmdYes() {
@@ -27,7 +27,7 @@ void frmHybParent::cmdYes() {
 }
 
 void frmHybParent::cmdNo() {
-    if (state().RankKind == 8) {
+    if (state().RankKind == kinds::HybridSpecies) {
         answer("fail", ScreenId::frmInvalid);
     } else {
         // An infraspecific hybrid without parents is kept, at non-hybrid rank: the stage

@@ -19,7 +19,7 @@ void frmNameOfFamInval::cmdNext() {
     ChecklistState& st = state();
     if (control("opt1").checked) {
         // A family rests on Art. 18.3, a subdivision of a family on Art. 19.6.
-        st.ArticleRef = st.RankKind == 1 ? "18.3" : "19.6";
+        st.ArticleRef = st.RankKind == kinds::Family ? "18.3" : "19.6";
         hideAndShow(ScreenId::frmIllegit);
     } else {
         st.ArticleRef = "18.1";

@@ -36,7 +36,7 @@ frmNameOfFamLegit::frmNameOfFamLegit(Context& context)
 
 void frmNameOfFamLegit::activate() {
     Screen::activate();
-    const bool family = state().RankKind == 1;
+    const bool family = state().RankKind == kinds::Family;
     control("lblQuery2").visible = family;
     control("lblnote2").visible = family;
     control("lblnote3").visible = !family;

@@ -36,9 +36,9 @@ frmOrthHelp::frmOrthHelp(Context& context)
 
 void frmOrthHelp::activate() {
     Screen::activate();
-    // Only a genus (3) and a subdivision of a genus (4) open these notes; whatever the kind,
+    // Only a genus and a subdivision of a genus open these notes; whatever the kind,
     // exactly one of the two texts is up.
-    const bool subdivision = state().RankKind == 4;
+    const bool subdivision = state().RankKind == kinds::SubdivisionOfGenus;
     control("lblGen").visible = !subdivision;
     control("lblSubgen").visible = subdivision;
 }

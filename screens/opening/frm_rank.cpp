@@ -4,7 +4,7 @@ namespace brelin {
 
 namespace {
 
-// In the order of the rank table: the first selected option gives the kind.
+// In the order of the kinds of name, Family first: the first selected option gives the kind.
 constexpr const char* kOptions[][2] = {
     {"optFamily", "Family"},
     {"optSubdivisionFamily", "Subdivision of Family"},
@@ -35,10 +35,11 @@ frmRank::frmRank(Context& context) : Screen(context, ScreenId::frmRank, ScreenKi
 void frmRank::optionChanged() { control("lblNote").visible = control("optFamily").checked; }
 
 void frmRank::cmdNext() {
-    std::int16_t kind = 9;
-    for (std::int16_t k = 0; k < 8; ++k) {
-        if (control(kOptions[k][0]).checked) {
-            kind = static_cast<std::int16_t>(k + 1);
+    // With none of the first eight selected, the last one stands.
+    std::int16_t kind = kinds::InfraspecificHybrid;
+    for (std::int16_t k = kinds::Family; k < kinds::InfraspecificHybrid; ++k) {
+        if (control(kOptions[k - kinds::Family][0]).checked) {
+            kind = k;
             break;
         }
     }

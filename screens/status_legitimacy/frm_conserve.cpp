@@ -21,7 +21,7 @@ frmConserve::frmConserve(Context& context)
 
 void frmConserve::activate() {
     Screen::activate();
-    control("lblInfo1").visible = state().RankKind == 1;
+    control("lblInfo1").visible = state().RankKind == kinds::Family;
 }
 
 void frmConserve::cmdNext() {

@@ -47,10 +47,10 @@ frmConserveNotes::frmConserveNotes(Context& context)
 void frmConserveNotes::activate() {
     Screen::activate();
     const auto kind = state().RankKind;
-    control("lblFam").visible = kind == 1;
-    control("lblGen").visible = kind != 1;
-    control("lblSp").visible = kind != 1 && kind != 3;
-    control("lblRestore").visible = kind != 1;
+    control("lblFam").visible = kind == kinds::Family;
+    control("lblGen").visible = kind != kinds::Family;
+    control("lblSp").visible = kind != kinds::Family && kind != kinds::Genus;
+    control("lblRestore").visible = kind != kinds::Family;
 }
 
 void frmConserveNotes::cmdCancel() {

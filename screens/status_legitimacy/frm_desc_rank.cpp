@@ -21,7 +21,7 @@ void frmDescRank::activate() {
     // The flag reflects only the answer given at this showing.
     st.RankMisplaced = false;
     // Family subdivisions have standard endings only after 1885.
-    control("lblFam").visible = st.PubYear > 1885 && st.RankKind == 2;
+    control("lblFam").visible = st.PubYear > 1885 && st.RankKind == kinds::SubdivisionOfFamily;
 }
 
 void frmDescRank::cmdYes() {
@@ -33,7 +33,7 @@ void frmDescRank::cmdNo() {
     if (st.PubYear > 1952) {
         // After 1952 an unclear rank means the name was never validly published.
         answer("fail", ScreenId::frmInvalid);
-    } else if (st.RankKind == 6 && st.PubYear < 1890) {
+    } else if (st.RankKind == kinds::SubdivisionOfSpecies && st.PubYear < 1890) {
         // An early infraspecific name may still be a variety: the stage asks about the
         // ranks the work admitted, with no verdict yet.
         answer("var");

@@ -27,7 +27,8 @@ void frmHomoSub::activate() {
     const ChecklistState& st = state();
     control("lblText3").caption = "in the same " + st.ParentTerm + ", or an orthographic variant of it?";
     // Only below the species does the citation of intermediate ranks arise.
-    control("lblInfo1").visible = st.RankKind == 6 || st.RankKind == 9;
+    control("lblInfo1").visible =
+        isOneOf(st.RankKind, {kinds::SubdivisionOfSpecies, kinds::InfraspecificHybrid});
 }
 
 void frmHomoSub::cmdYes() {

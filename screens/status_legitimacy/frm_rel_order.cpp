@@ -36,7 +36,7 @@ frmRelOrder::frmRelOrder(Context& context)
 void frmRelOrder::activate() {
     Screen::activate();
     const ChecklistState& st = state();
-    control("lblFam").visible = st.PubYear > 1885 && st.RankKind == 2;
+    control("lblFam").visible = st.PubYear > 1885 && st.RankKind == kinds::SubdivisionOfFamily;
 }
 
 void frmRelOrder::cmdYes() {

@@ -31,7 +31,7 @@ void frmSuperfl::activate() {
     Screen::activate();
     // Hybrid parentage alone never makes a name superfluous.
     const auto kind = state().RankKind;
-    control("lblHyb").visible = kind == 8 || kind == 9;
+    control("lblHyb").visible = isOneOf(kind, {kinds::HybridSpecies, kinds::InfraspecificHybrid});
 }
 
 void frmSuperfl::cmdYes() {

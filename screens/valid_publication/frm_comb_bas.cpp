@@ -37,7 +37,7 @@ void frmCombBas::activate() {
     control("lblNote2").visible = strict;
     control("cmdHelp").enabled = strict;
     control("lblNote3").visible = st.PubYear > 2006;
-    control("lblIndir").visible = st.RankKind >= 3 && !strict;
+    control("lblIndir").visible = !isFamilyRank(st.RankKind) && !strict;
 }
 
 void frmCombBas::cmdYes() {

@@ -47,9 +47,9 @@ void frmDesc::activate() {
     // The tick is cleared at every activation, also when the notes screen closes.
     Control& chk3 = control("chk3");
     chk3.checked = false;
-    chk3.enabled = year <= 1907 && kind >= 5;
-    control("lblType").visible = kind == 1 || kind == 2;
-    control("lblNote").visible = kind == 3 || kind == 5;
+    chk3.enabled = year <= 1907 && isSpeciesRank(kind);
+    control("lblType").visible = isFamilyRank(kind);
+    control("lblNote").visible = isOneOf(kind, {kinds::Genus, kinds::Species});
 }
 
 void frmDesc::cmdNext() {

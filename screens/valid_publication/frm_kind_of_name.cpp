@@ -27,7 +27,7 @@ void frmKindOfName::activate() {
     const ChecklistState& st = state();
     control("optRecomb").caption = "Based on a validly published " + st.NameTerm + "?";
     control("lblNote1").caption =
-        (st.RankKind == 1 || st.RankKind == 3)
+        isOneOf(st.RankKind, {kinds::Family, kinds::Genus})
             ? "being a change in rank or replacing a potential homonym."
             : "being a transfer to a new combination, a change in rank or replacingr a potential "
               "homonym.";

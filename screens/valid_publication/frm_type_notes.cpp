@@ -65,10 +65,12 @@ void frmTypeNotes::activate() {
     Screen::activate();
     const auto kind = state().RankKind;
     control("lblType").caption =
-        kind == 3   ? "The name of an included species. The name holds even though misapplied."
-        : kind == 4 ? "The name of an included species. This can be inferred jf the name of the "
-                      "subdivision is derived from a species."
-                    : "A specimen, or illustration prior to 2007, but not a living plant.";
+        kind == kinds::Genus
+            ? "The name of an included species. The name holds even though misapplied."
+        : kind == kinds::SubdivisionOfGenus
+            ? "The name of an included species. This can be inferred jf the name of the "
+              "subdivision is derived from a species."
+            : "A specimen, or illustration prior to 2007, but not a living plant.";
 }
 
 void frmTypeNotes::cmdCancel() {

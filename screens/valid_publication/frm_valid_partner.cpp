@@ -21,7 +21,7 @@ void frmValidPartner::activate() {
     control("lblQuery").caption = "Is it combined with a valid " + st.ParentTerm + "?";
     // Only the species of the starting-point years are covered by the note.
     const bool startingYears = st.PubYear == 1753 || st.PubYear == 1763 || st.PubYear == 1764;
-    control("lblNote").visible = st.RankKind == 5 && startingYears;
+    control("lblNote").visible = st.RankKind == kinds::Species && startingYears;
 }
 
 void frmValidPartner::cmdYes() {
@@ -30,7 +30,7 @@ void frmValidPartner::cmdYes() {
 
 // A genus is never invalid for want of a partner: its No passes as well.
 void frmValidPartner::cmdNo() {
-    if (state().RankKind == 3) {
+    if (state().RankKind == kinds::Genus) {
         answer("pass");
         return;
     }

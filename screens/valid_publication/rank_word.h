@@ -1,13 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
+#include "kind_of_name.h"
+
 namespace brelin {
 
 // The rank in which an earlier description or a basionym must stand, for the questions
-// that name it: "family" for kinds 1 and 2, "genus" for 3 and 4, "species" below.
-inline const char* rankWord(int kind) {
-    if (kind <= 2) return "family";
-    if (kind <= 4) return "genus";
-    return "species";
+// that name it: "family" at family rank, "species" for a species and below, "genus" for a
+// genus and a subdivision of one.
+inline const char* rankWord(std::int16_t kind) {
+    if (isFamilyRank(kind)) return "family";
+    if (isSpeciesRank(kind)) return "species";
+    return "genus";
 }
 
 }  // namespace brelin
