@@ -19,7 +19,7 @@ def sh(*args, **kw):
 
 def build():
     sh("cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release", stdout=subprocess.DEVNULL)
-    sh("cmake", "--build", BUILD, "--parallel", str(os.cpu_count()), "--target",
+    sh("cmake", "--build", BUILD, "--parallel", str(min(6, os.cpu_count() or 1)), "--target",
        "bench_flow", "startup_probe", "bare_dialog", "bare_title", "screen_probe", "scale_probe",
        stdout=subprocess.DEVNULL)
 
