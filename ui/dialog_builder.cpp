@@ -15,9 +15,9 @@
 #include <map>
 #include <string>
 
+#include "caption_clicks.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
-#include "text_label.h"
 
 namespace brelin {
 
@@ -25,8 +25,8 @@ namespace {
 
 // A container of the record (panel, frame or line) as the builder fills it.
 struct Holder {
-    QLayout* layout = nullptr;
-    QGridLayout* grid = nullptr;  // set when the container fills columns
+    QBoxLayout* list = nullptr;   // its controls one under another, or side by side
+    QGridLayout* grid = nullptr;  // or filling its columns
     int rows = 1;
     int placed = 0;
     QButtonGroup* group = nullptr;  // its options, one selected at a time
@@ -47,13 +47,14 @@ private:
     QWidget* makeContainer(const Control& c);
     QWidget* makeLine(const Control& c);
     void place(const Control& c, QWidget* w);
-    void addToContainer(const Control& c, QWidget* w);
+    void addToContainer(const Control& c, QWidget* widget, QLayout* row = nullptr);
     int childCount(const std::string& container) const;
     void stretchRows();
     void addAnswerRow();
     void addBand();
     void setTabOrder();
     void answerPolishRequests();
+    CaptionClicks* captionClicks();
 
     const Screen& screen_;
     const std::vector<Control>& controls_;
@@ -66,6 +67,8 @@ private:
     QHBoxLayout* bandRow_ = nullptr;
     std::map<std::string, Holder> holders_;
     std::vector<QPushButton*> rowButtons_;
+    std::vector<QHBoxLayout*> boxRows_;  // a box with its caption, by control
+    CaptionClicks* captionClicks_ = nullptr;
 };
 
 DialogParts DialogBuilder::build() {
@@ -75,6 +78,7 @@ DialogParts DialogBuilder::build() {
     parts_.widgets.assign(n, nullptr);
     parts_.boxes.assign(n, nullptr);
     parts_.captions.assign(n, nullptr);
+    boxRows_.assign(n, nullptr);
     for (std::size_t i = 0; i < n; ++i) {
         const Control& c = controls_[i];
         QWidget* w = nullptr;
@@ -133,7 +137,7 @@ void DialogBuilder::makeSkeleton() {
 }
 
 QWidget* DialogBuilder::makeLabel(const Control& c) {
-    auto* l = new TextLabel;
+    auto* l = new QLabel;
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(toQFont(c.font));
@@ -146,12 +150,9 @@ QWidget* DialogBuilder::makeLabel(const Control& c) {
     return l;
 }
 
-// A tick box or option button in a row of its own, with its caption beside it.
+// A tick box or option button, and beside it its caption. The two stand side by side in
+// a layout, with no widget around them that a screen reader would speak of.
 QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
-    auto* row = new QWidget;
-    auto* lay = new QHBoxLayout(row);
-    lay->setContentsMargins(2, 1, 2, 1);
-    lay->setSpacing(4);
     QAbstractButton* box;
     if (c.type == ControlType::CheckBox)
         box = new QCheckBox;
@@ -159,19 +160,26 @@ QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
         box = new QRadioButton;
     box->setObjectName(toQString(c.name));
     box->setAccessibleName(spoken(c));
-    lay->addWidget(box, 0, Qt::AlignTop);
+    paint(box, c.background, c.foreground);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(2, 1, 2, 1);
+    row->setSpacing(4);
+    row->addWidget(box, 0, Qt::AlignTop);
     if (!c.caption.empty() || c.type == ControlType::Option) {
-        auto* l = new BoxLabel(QString(), box);
+        // The caption is the box's buddy: a screen reader takes it as the box's label.
+        auto* l = new QLabel;
+        l->setWordWrap(true);
         l->setTextFormat(Qt::PlainText);
         l->setFont(toQFont(c.font));
+        l->setBuddy(box);
+        l->installEventFilter(captionClicks());
         paint(l, c.background, c.foreground);
-        lay->addWidget(l, 1);
+        row->addWidget(l, 1);
         parts_.captions[i] = l;
     } else {
         // A bare box takes only its own room, beside whatever follows it.
-        row->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    paint(row, c.background, c.foreground);
     if (c.type == ControlType::Option) {
         Holder& h = holders_[c.container];
         if (!h.group) {
@@ -181,7 +189,8 @@ QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
         h.group->addButton(box);
     }
     parts_.boxes[i] = box;
-    return row;
+    boxRows_[i] = row;
+    return box;
 }
 
 QWidget* DialogBuilder::makeTextBox(const Control& c) {
@@ -230,13 +239,12 @@ QWidget* DialogBuilder::makeContainer(const Control& c) {
     if (c.columns > 1) {
         h.grid = new QGridLayout(box);
         h.rows = (childCount(c.name) + c.columns - 1) / c.columns;
-        h.layout = h.grid;
+        h.grid->setContentsMargins(8, 6, 8, 6);
     } else {
-        auto* v = new QVBoxLayout(box);
-        v->setSpacing(2);
-        h.layout = v;
+        h.list = new QVBoxLayout(box);
+        h.list->setSpacing(2);
+        h.list->setContentsMargins(8, 6, 8, 6);
     }
-    h.layout->setContentsMargins(8, 6, 8, 6);
     return box;
 }
 
@@ -244,8 +252,13 @@ QWidget* DialogBuilder::makeLine(const Control& c) {
     auto* holder = new QWidget;
     auto* lay = new QHBoxLayout(holder);
     lay->setContentsMargins(0, 0, 0, 0);
-    holders_[c.name].layout = lay;
+    holders_[c.name].list = lay;
     return holder;
+}
+
+CaptionClicks* DialogBuilder::captionClicks() {
+    if (!captionClicks_) captionClicks_ = new CaptionClicks(parts_.dialog);
+    return captionClicks_;
 }
 
 int DialogBuilder::childCount(const std::string& container) const {
@@ -270,7 +283,7 @@ void DialogBuilder::place(const Control& c, QWidget* w) {
         return;
     }
     if (c.type == ControlType::CheckBox || c.type == ControlType::Option) {
-        addToContainer(c, w);
+        addToContainer(c, nullptr, boxRows_[static_cast<std::size_t>(&c - controls_.data())]);
         return;
     }
     w->setObjectName(toQString(c.name));
@@ -290,24 +303,28 @@ void DialogBuilder::place(const Control& c, QWidget* w) {
     }
 }
 
-void DialogBuilder::addToContainer(const Control& c, QWidget* w) {
-    if (c.container.empty()) {
-        body_->addWidget(w);
+void DialogBuilder::addToContainer(const Control& c, QWidget* widget, QLayout* row) {
+    QBoxLayout* list = c.container.empty() ? body_ : holders_[c.container].list;
+    if (list) {
+        if (row)
+            list->addLayout(row);
+        else
+            list->addWidget(widget);
         return;
     }
     Holder& h = holders_[c.container];
-    if (h.grid) {
-        h.grid->addWidget(w, h.placed % h.rows, h.placed / h.rows);
-        ++h.placed;
-    } else if (h.layout) {
-        h.layout->addWidget(w);
-    }
+    if (!h.grid) return;
+    if (row)
+        h.grid->addLayout(row, h.placed % h.rows, h.placed / h.rows);
+    else
+        h.grid->addWidget(widget, h.placed % h.rows, h.placed / h.rows);
+    ++h.placed;
 }
 
 // In a row of controls side by side, the last one takes the room that is left.
 void DialogBuilder::stretchRows() {
     for (auto& [name, holder] : holders_) {
-        auto* row = qobject_cast<QHBoxLayout*>(holder.layout);
+        auto* row = qobject_cast<QHBoxLayout*>(holder.list);
         if (row && row->count() > 0) row->setStretch(row->count() - 1, 1);
     }
 }

@@ -15,8 +15,8 @@ class ScreenDialog;
 // The widgets of a screen's dialog, control by control in the record's order.
 struct DialogParts {
     ScreenDialog* dialog = nullptr;
-    std::vector<QWidget*> widgets;         // what stands for the control (a box: its row)
-    std::vector<QAbstractButton*> boxes;   // the tick box or option button itself
+    std::vector<QWidget*> widgets;         // the widget that draws the control
+    std::vector<QAbstractButton*> boxes;   // the same, for a tick box or option button
     std::vector<QLabel*> captions;         // the caption beside a box
     QWidget* firstFocus = nullptr;         // where the keyboard starts
 };

@@ -132,10 +132,10 @@ void ScreenView::update() {
             case ControlType::CheckBox:
             case ControlType::Option:
                 parts_.boxes[i]->setChecked(c.checked);
-                parts_.boxes[i]->setEnabled(c.enabled);
                 parts_.boxes[i]->setAccessibleName(spoken(c));
                 if (QLabel* l = parts_.captions[i]) {
                     setLabelText(l, c);
+                    l->setVisible(c.visible);
                     l->setEnabled(c.enabled);
                 }
                 break;

@@ -63,6 +63,13 @@ QString UiProgram::runWith(std::vector<UiStep> steps) {
     return {};
 }
 
+QLabel* captionOf(const QAbstractButton* box) {
+    if (!box) return nullptr;
+    for (QLabel* l : box->window()->findChildren<QLabel*>())
+        if (l->buddy() == box) return l;
+    return nullptr;
+}
+
 void click(QWidget* window, const char* buttonName) {
     if (auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) b->click();
 }

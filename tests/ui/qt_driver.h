@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -56,6 +58,9 @@ struct UiProgram {
     QtHost host;
     Context context;
 };
+
+// The caption drawn beside a box: the label in its window whose buddy the box is, or null.
+QLabel* captionOf(const QAbstractButton* box);
 
 // Actions for steps.
 void click(QWidget* window, const char* buttonName);

@@ -30,7 +30,7 @@ bool visible(QWidget* window, const char* name) {
 QString boxCaption(QWidget* window, const char* name) {
     auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name));
     if (!box) return QStringLiteral("<none>");
-    auto* caption = box->parentWidget()->findChild<QLabel*>();
+    auto* caption = captionOf(box);
     return caption ? caption->text() : QStringLiteral("<none>");
 }
 

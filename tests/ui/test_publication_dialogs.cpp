@@ -144,7 +144,7 @@ TEST(PublicationDialogs, PiecemealBoxIsBareAndFollowsTheOption) {
                          // A bare box: no caption of its own, but a spoken name from the label
                          // beside it.
                          EXPECT_TRUE(chk1->text().isEmpty());
-                         EXPECT_TRUE(chk1->parentWidget()->findChildren<QLabel*>().isEmpty());
+                         EXPECT_EQ(captionOf(chk1), nullptr);
                          EXPECT_EQ(chk1->accessibleName(), lbl1->text());
                          const QRect boxArea(chk1->mapTo(w, QPoint(0, 0)), chk1->size());
                          const QRect labelArea(lbl1->mapTo(w, QPoint(0, 0)), lbl1->size());

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -259,25 +260,37 @@ TEST(QtHost, ADialogClosedAtItsFirstPaintHasNoLayoutLeftToDo) {
     }
 }
 
-// A label's height for a width follows its text: after a new text, a longer and then a
-// shorter one, it answers as a new label with the same text, font and margins would.
-TEST(QtHost, LabelHeightsFollowTheirText) {
+// A label given a new text shows the whole of it: a longer text makes the window taller,
+// and the window comes back to its old size with the old text.
+TEST(QtHost, ALabelGivenANewTextShowsItWhole) {
     Program p;
     Screen& splash = p.context.screen(ScreenId::frmBotSplash);
     QDialog* dialog = p.host.layOut(splash);
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("lbl5"));
     ASSERT_NE(label, nullptr);
     const std::string original = splash.find("lbl5")->caption;
-    for (const std::string& text : {original + " " + original + " " + original, std::string("Short."), original}) {
-        splash.find("lbl5")->caption = text;
-        p.host.layOut(splash);
-        QLabel fresh(label->text());
-        fresh.setFont(label->font());
-        fresh.setWordWrap(label->wordWrap());
-        fresh.setContentsMargins(label->contentsMargins());
-        for (int width : {200, 400, label->width()})
-            EXPECT_EQ(label->heightForWidth(width), fresh.heightForWidth(width)) << text.size() << " " << width;
-    }
+    const QSize before = dialog->size();
+    dialog->setAttribute(Qt::WA_DontShowOnScreen, true);
+    dialog->show();
+    auto wholeTextShown = [&] {
+        QApplication::processEvents();
+        return label->height() >= label->heightForWidth(label->width()) &&
+               dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size()));
+    };
+    EXPECT_TRUE(wholeTextShown());
+    splash.find("lbl5")->caption = original + " " + original + " " + original;
+    p.host.layOut(splash);
+    EXPECT_TRUE(wholeTextShown());
+    EXPECT_GT(dialog->height(), before.height());
+    splash.find("lbl5")->caption = "Short.";
+    p.host.layOut(splash);
+    EXPECT_TRUE(wholeTextShown());
+    splash.find("lbl5")->caption = original;
+    p.host.layOut(splash);
+    EXPECT_TRUE(wholeTextShown());
+    EXPECT_EQ(dialog->size(), before);
+    dialog->hide();
+    dialog->setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 int runChild(const char* scenario, QString* output) {
