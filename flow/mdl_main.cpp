@@ -9,6 +9,11 @@ Screen& ask(Context& context, ScreenId id, const char* articleRef) {
     return screen;
 }
 
+bool verdictLeftByBack(Context& context, ScreenId verdict) {
+    ask(context, verdict);
+    return !ended(context) && context.state.NavResult == NavResult::Again;
+}
+
 void mdlMain(Context& context) {
     context.state.NavResult = NavResult::Forward;  // M1
     Step step = Step::Title;
@@ -74,7 +79,8 @@ Step runMainStep(Context& context, Step step) {
             if (st.NavResult == NavResult::Back) {
                 // Every kind but a hybrid genus re-enters the valid-publication stage by
                 // Back, with NavResult still Back, at the last question it answered.
-                return st.RankKind == kinds::HybridGenus ? Step::Acceptance : Step::ValidPublication;
+                return st.RankKind == kinds::HybridGenus ? Step::Acceptance
+                                                         : Step::ValidPublication;
             }
             if (st.CheckEnded) return Step::Restart;
             return Step::CombLegit;

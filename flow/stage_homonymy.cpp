@@ -7,7 +7,7 @@ namespace brelin {
 
 namespace {
 
-enum class H { Superfluous, SuperfluousBasionym, Homonym, Unaware };  // H1 to H4
+enum class H { Superfluous, SuperfluousBasionym, Homonym, Unaware, Done };  // H1 to H4
 
 // The homonym question a kind is asked, with the article it rests on; a subdivision of a
 // family has none.
@@ -33,20 +33,24 @@ void runHomonymyStage(Context& context) {
 
     // Back from the final stage returns to the homonym question; a family subdivision has
     // none, so it comes back to the superfluity question.
-    H step = (st.NavResult == NavResult::Back && kind != kinds::SubdivisionOfFamily) ? H::Homonym
-                                                                                : H::Superfluous;
-    for (;;) {
+    H step = (st.NavResult == NavResult::Back && kind != kinds::SubdivisionOfFamily)
+                 ? H::Homonym
+                 : H::Superfluous;
+    while (step != H::Done) {
         switch (step) {
             case H::Superfluous: {  // H1
                 if (kind == kinds::HybridGenus) {
                     step = H::Homonym;
                     break;
                 }
-                Screen& superfl = ask(context, ScreenId::frmSuperfl, "52");
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Again) break;
-                if (st.NavResult == NavResult::Back) return;
-                if (superfl.ScreenOutcome == "fail") {
+                const auto superfl =
+                    question<H>(context, ScreenId::frmSuperfl, "52",
+                                {.ended = H::Done, .again = H::Superfluous, .back = H::Done});
+                if (superfl.unanswered) {
+                    step = *superfl.unanswered;
+                    break;
+                }
+                if (superfl.failed()) {
                     if (st.IsOriginalName) {  // the answer has shown the Illegitimate verdict
                         st.CheckEnded = true;
                         return;
@@ -58,33 +62,32 @@ void runHomonymyStage(Context& context) {
                 break;
             }
 
-            case H::SuperfluousBasionym:  // H2; the screen sets its own reference
-                ask(context, ScreenId::frmSuperfBas);
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Again) break;
-                if (st.NavResult == NavResult::Back) {
-                    step = H::Superfluous;
+            case H::SuperfluousBasionym: {  // H2; the screen sets its own reference
+                const auto basionym = question<H>(
+                    context, ScreenId::frmSuperfBas, nullptr,
+                    {.ended = H::Done, .again = H::SuperfluousBasionym, .back = H::Superfluous});
+                if (basionym.unanswered) {
+                    step = *basionym.unanswered;
                     break;
                 }
                 st.CheckEnded = true;
                 return;
+            }
 
-            case H::Homonym:  // H3
+            case H::Homonym: {  // H3
                 if (!homonym) {
                     step = H::Unaware;
                     break;
                 }
                 // The slot of the question not asked may hold a "yes" from an earlier name.
                 context.screen(homonym->other).ScreenOutcome = "no";
-                ask(context, homonym->shown, homonym->ref);
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Back) {
-                    if (kind == kinds::HybridGenus) return;
-                    step = H::Superfluous;
-                    break;
-                }
-                step = H::Unaware;
+                const H back = kind == kinds::HybridGenus ? H::Done : H::Superfluous;
+                const auto asked =
+                    question<H>(context, homonym->shown, homonym->ref,
+                                {.ended = H::Done, .again = std::nullopt, .back = back});
+                step = asked.unanswered.value_or(H::Unaware);
                 break;
+            }
 
             case H::Unaware: {  // H4
                 if (!homonym) return;
@@ -92,16 +95,19 @@ void runHomonymyStage(Context& context) {
                                    context.screen(ScreenId::frmHomoSub).ScreenOutcome == "yes";
                 if (!later) return;
                 // Set again at every showing: Aware leaves "50D.1" behind it.
-                ask(context, ScreenId::frmUnaware, homonym->ref);
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Again) break;
-                if (st.NavResult == NavResult::Back) {
-                    step = H::Homonym;
+                const auto unaware =
+                    question<H>(context, ScreenId::frmUnaware, homonym->ref,
+                                {.ended = H::Done, .again = H::Unaware, .back = H::Homonym});
+                if (unaware.unanswered) {
+                    step = *unaware.unanswered;
                     break;
                 }
                 st.CheckEnded = true;
                 return;
             }
+
+            case H::Done:
+                break;
         }
     }
 }

@@ -6,14 +6,15 @@ namespace brelin {
 
 namespace {
 
-// A genus, a species or a subdivision of either: one question. Again and Back go straight back to the main loop, which asks
-// the question again or leaves the stage.
+// A genus, a species or a subdivision of either: one question. Again and Back go straight
+// back to the main loop, which asks the question again or leaves the stage.
 void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
+    enum class Out { ToTheMainLoop };
+    constexpr Out out = Out::ToTheMainLoop;
     ChecklistState& st = context.state;
-    Screen& screen = ask(context, id, articleRef);
-    if (ended(context)) return;
-    if (st.NavResult == NavResult::Again || st.NavResult == NavResult::Back) return;
-    if (screen.ScreenOutcome != "fail") return;
+    const auto asked =
+        question<Out>(context, id, articleRef, {.ended = out, .again = out, .back = out});
+    if (asked.unanswered || !asked.failed()) return;
     // A failed infraspecific epithet is no verdict yet: the type-repetition stage reports
     // it unless the name turns out to be an autonym.
     if (st.RankKind == kinds::SubdivisionOfSpecies)
@@ -22,24 +23,35 @@ void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
         st.CheckEnded = true;
 }
 
-// A family or a subdivision of one. NF1 asks whether the name rests on a legitimate included genus; after a
-// No, NF2 asks what it rests on, and its answers open their verdicts themselves.
+// A family or a subdivision of one. NF1 asks whether the name rests on a legitimate included
+// genus; after a No, NF2 asks what it rests on, and its answers open their verdicts
+// themselves.
 void familyBranch(Context& context) {
+    enum class Family { LegitimateGenus, WhatItRestsOn, Leave };
     ChecklistState& st = context.state;
-    for (;;) {
-        Screen& legit = ask(context, ScreenId::frmNameOfFamLegit, "18.1");  // NF1
-        if (ended(context)) return;
-        if (st.NavResult == NavResult::Back) return;
-        if (legit.ScreenOutcome != "fail") return;
-        for (;;) {
-            // NF2 sets the reference its verdict shows, so the stage leaves it alone.
-            ask(context, ScreenId::frmNameOfFamInval);
-            if (ended(context)) return;
-            if (st.NavResult == NavResult::Again) continue;
-            if (st.NavResult == NavResult::Back) break;  // NF1 again
-            st.CheckEnded = true;  // the verdict was left by New Name
-            return;
+    Family step = Family::LegitimateGenus;
+    while (step != Family::Leave) {
+        if (step == Family::LegitimateGenus) {  // NF1
+            const auto legit = question<Family>(
+                context, ScreenId::frmNameOfFamLegit, "18.1",
+                {.ended = Family::Leave, .again = std::nullopt, .back = Family::Leave});
+            if (legit.unanswered)
+                step = *legit.unanswered;
+            else
+                step = legit.failed() ? Family::WhatItRestsOn : Family::Leave;
+            continue;
         }
+        // NF2 sets the reference its verdict shows, so the stage leaves it alone.
+        const auto restsOn = question<Family>(context, ScreenId::frmNameOfFamInval, nullptr,
+                                              {.ended = Family::Leave,
+                                               .again = Family::WhatItRestsOn,
+                                               .back = Family::LegitimateGenus});
+        if (restsOn.unanswered) {
+            step = *restsOn.unanswered;
+            continue;
+        }
+        st.CheckEnded = true;  // the verdict was left by New Name
+        return;
     }
 }
 
@@ -52,22 +64,22 @@ struct SeriesStep {
 // the stage from the first; "fail" has shown its verdict and ends the check.
 void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
     ChecklistState& st = context.state;
+    const std::size_t done = std::size(steps);
     std::size_t at = 0;
-    while (at < std::size(steps)) {
-        Screen& screen = ask(context, steps[at].id, steps[at].articleRef);
-        if (ended(context)) return;
-        if (st.NavResult == NavResult::Again) continue;
-        if (st.NavResult == NavResult::Back) {
-            if (at == 0) return;
-            --at;
+    while (at < done) {
+        const auto asked =
+            question<std::size_t>(context, steps[at].id, steps[at].articleRef,
+                                  {.ended = done, .again = at, .back = at == 0 ? done : at - 1});
+        if (asked.unanswered) {
+            at = *asked.unanswered;
             continue;
         }
-        if (screen.ScreenOutcome == "fail") {
+        if (asked.failed()) {
             st.CheckEnded = true;
             return;
         }
         // An infraspecific hybrid without known parents ("var") is done with its form.
-        if (steps[at].id == ScreenId::frmHybParent && screen.ScreenOutcome != "pass") return;
+        if (steps[at].id == ScreenId::frmHybParent && asked.word() != "pass") return;
         ++at;
     }
 }

@@ -30,49 +30,45 @@ Step runStatusStep(Context& context, Step step) {
             if (!isOneOf(kind, {kinds::Genus, kinds::Species, kinds::SubdivisionOfSpecies}) ||
                 !inProscribedYears(st.PubYear))
                 return Step::Conserve;
-            Screen& proscribed = ask(context, ScreenId::frmProscribed, "34.1");
-            if (ended(context)) return Step::Restart;
-            if (st.NavResult == NavResult::Again) return Step::Proscribed;
-            if (st.NavResult == NavResult::Back) return Step::Year;
-            if (proscribed.ScreenOutcome == "fail") return Step::Restart;
-            return Step::Conserve;
+            const auto proscribed = question<Step>(
+                context, ScreenId::frmProscribed, "34.1",
+                {.ended = Step::Restart, .again = Step::Proscribed, .back = Step::Year});
+            if (proscribed.unanswered) return *proscribed.unanswered;
+            return proscribed.failed() ? Step::Restart : Step::Conserve;
         }
 
         case Step::Conserve: {  // S2
-            if (!isOneOf(kind, {kinds::Family, kinds::Genus, kinds::SubdivisionOfGenus, kinds::Species,
-                               kinds::HybridSpecies}))
+            if (!isOneOf(kind, {kinds::Family, kinds::Genus, kinds::SubdivisionOfGenus,
+                                kinds::Species, kinds::HybridSpecies}))
                 return Step::RelativeOrder;
-            Screen& conserve = ask(context, ScreenId::frmConserve, "14");
-            if (ended(context)) return Step::Restart;
-            if (st.NavResult == NavResult::Again) return Step::Conserve;
-            if (st.NavResult == NavResult::Back) return Step::Year;
-            if (conserve.ScreenOutcome == "conserve") {
+            const auto conserve = question<Step>(
+                context, ScreenId::frmConserve, "14",
+                {.ended = Step::Restart, .again = Step::Conserve, .back = Step::Year});
+            if (conserve.unanswered) return *conserve.unanswered;
+            if (conserve.word() == "conserve") {
                 if (kind != kinds::Family) return Step::ConserveUnlisted;
                 // A conserved family name is correct outright; ArticleRef is still "14".
-                ask(context, ScreenId::frmCorrect);
-                if (ended(context)) return Step::Restart;
-                if (st.NavResult == NavResult::Again) return Step::Conserve;
-                return Step::Restart;
+                return verdictLeftByBack(context, ScreenId::frmCorrect) ? Step::Conserve
+                                                                        : Step::Restart;
             }
             return afterConservation(context);
         }
 
         case Step::ConserveUnlisted: {  // S2a
-            ask(context, ScreenId::frmConserveUnlist);
-            if (ended(context)) return Step::Restart;
-            if (st.NavResult == NavResult::Again) return Step::ConserveUnlisted;
-            if (st.NavResult == NavResult::Back) return Step::Conserve;
+            const auto unlisted = question<Step>(
+                context, ScreenId::frmConserveUnlist, nullptr,
+                {.ended = Step::Restart, .again = Step::ConserveUnlisted, .back = Step::Conserve});
+            if (unlisted.unanswered) return *unlisted.unanswered;
             return afterConservation(context);
         }
 
         case Step::RelativeOrder: {  // S3, also the way back from the name-form stage
             if (!isSubdivision(kind)) return Step::NameForm;
-            Screen& order = ask(context, ScreenId::frmRelOrder, "5.1");
-            if (ended(context)) return Step::Restart;
-            if (st.NavResult == NavResult::Again) return Step::RelativeOrder;
-            if (st.NavResult == NavResult::Back) return Step::Year;
-            if (order.ScreenOutcome == "fail") return Step::Restart;
-            return Step::NameForm;
+            const auto order = question<Step>(
+                context, ScreenId::frmRelOrder, "5.1",
+                {.ended = Step::Restart, .again = Step::RelativeOrder, .back = Step::Year});
+            if (order.unanswered) return *order.unanswered;
+            return order.failed() ? Step::Restart : Step::NameForm;
         }
 
         default:

@@ -4,7 +4,7 @@ namespace brelin {
 
 namespace {
 
-enum class T { ValidPartner, IncludeType, Repeat, RepeatIllegit, IncludeTypeFam, RepeatFam };
+enum class T { ValidPartner, IncludeType, Repeat, RepeatIllegit, IncludeTypeFam, RepeatFam, Done };
 
 const char* byKind(std::int16_t kind, const char* genusSubdivision,
                    const char* speciesSubdivision) {
@@ -24,24 +24,25 @@ void runTypeRepetitionStage(Context& context) {
 
     // A verdict shown by the stage itself: its Back asks the question again, its New Name
     // ends the check. Returns true when the check goes on.
-    auto verdictLeftByBack = [&](ScreenId verdict) {
-        ask(context, verdict);
-        if (ended(context)) return false;
-        if (st.NavResult == NavResult::Again) return true;
-        st.CheckEnded = true;
+    auto verdictLeftByBackOrEnd = [&](ScreenId verdict) {
+        if (verdictLeftByBack(context, verdict)) return true;
+        if (!ended(context)) st.CheckEnded = true;
         return false;
     };
 
     T step = T::ValidPartner;
-    for (;;) {
+    while (step != T::Done) {
         switch (step) {
             case T::ValidPartner: {  // T1
                 if (!isFamilyRank(kind) && kind != kinds::HybridGenus) {
-                    Screen& partner = ask(context, ScreenId::frmValidPartner, "35.1");
-                    if (ended(context)) return;
-                    if (st.NavResult == NavResult::Again) continue;
-                    if (st.NavResult == NavResult::Back) return;
-                    if (partner.ScreenOutcome == "fail") {
+                    const auto partner = question<T>(
+                        context, ScreenId::frmValidPartner, "35.1",
+                        {.ended = T::Done, .again = T::ValidPartner, .back = T::Done});
+                    if (partner.unanswered) {
+                        step = *partner.unanswered;
+                        break;
+                    }
+                    if (partner.failed()) {
                         st.CheckEnded = true;
                         return;
                     }
@@ -51,22 +52,24 @@ void runTypeRepetitionStage(Context& context) {
                 else if (isSubdivision(kind))
                     step = T::IncludeType;
                 else
-                    return;
+                    step = T::Done;
                 break;
             }
 
-            case T::IncludeType:  // T2
-                ask(context, ScreenId::frmIncludeType);
-                if (ended(context)) return;
-                step = st.NavResult == NavResult::Back ? T::ValidPartner : T::Repeat;
+            case T::IncludeType: {  // T2
+                const auto included = question<T>(
+                    context, ScreenId::frmIncludeType, nullptr,
+                    {.ended = T::Done, .again = std::nullopt, .back = T::ValidPartner});
+                step = included.unanswered.value_or(T::Repeat);
                 break;
+            }
 
             case T::Repeat: {  // T3 and the decision after it
-                ask(context, ScreenId::frmRepeat);
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Again) continue;
-                if (st.NavResult == NavResult::Back) {
-                    step = T::IncludeType;
+                const auto repeat =
+                    question<T>(context, ScreenId::frmRepeat, nullptr,
+                                {.ended = T::Done, .again = T::Repeat, .back = T::IncludeType});
+                if (repeat.unanswered) {
+                    step = *repeat.unanswered;
                     break;
                 }
                 const std::string& included = word(ScreenId::frmIncludeType);
@@ -87,39 +90,43 @@ void runTypeRepetitionStage(Context& context) {
                     step = T::RepeatIllegit;
                     break;
                 }
-                if (!verdictLeftByBack(verdict)) return;
+                if (!verdictLeftByBackOrEnd(verdict)) return;
                 break;  // T-end: frmRepeat once more
             }
 
             case T::RepeatIllegit: {  // T4
                 if (word(ScreenId::frmIncludeType) != "no" || word(ScreenId::frmRepeat) != "no")
                     return;
-                Screen& illegit =
-                    ask(context, ScreenId::frmRepeatIllegit, byKind(kind, "22.5", "27.2"));
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Again) continue;
-                if (st.NavResult == NavResult::Back) {
-                    step = T::Repeat;
+                const auto illegit = question<T>(
+                    context, ScreenId::frmRepeatIllegit, byKind(kind, "22.5", "27.2"),
+                    {.ended = T::Done, .again = T::RepeatIllegit, .back = T::Repeat});
+                if (illegit.unanswered) {
+                    step = *illegit.unanswered;
                     break;
                 }
-                if (illegit.ScreenOutcome == "fail") st.CheckEnded = true;
+                if (illegit.failed()) st.CheckEnded = true;
                 return;
             }
 
-            case T::IncludeTypeFam:  // TF1
-                ask(context, ScreenId::frmIncludeTypeFam);
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Back) return;
+            case T::IncludeTypeFam: {  // TF1
+                const auto included =
+                    question<T>(context, ScreenId::frmIncludeTypeFam, nullptr,
+                                {.ended = T::Done, .again = std::nullopt, .back = T::Done});
+                if (included.unanswered) {
+                    step = *included.unanswered;
+                    break;
+                }
                 st.ArticleRef = "19.4";
                 step = T::RepeatFam;
                 break;
+            }
 
             case T::RepeatFam: {  // TF2 and its decision
-                ask(context, ScreenId::frmRepeatFam, "19.4");
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Again) continue;
-                if (st.NavResult == NavResult::Back) {
-                    step = T::IncludeTypeFam;
+                const auto repeat = question<T>(
+                    context, ScreenId::frmRepeatFam, "19.4",
+                    {.ended = T::Done, .again = T::RepeatFam, .back = T::IncludeTypeFam});
+                if (repeat.unanswered) {
+                    step = *repeat.unanswered;
                     break;
                 }
                 const std::string& included = word(ScreenId::frmIncludeTypeFam);
@@ -127,9 +134,12 @@ void runTypeRepetitionStage(Context& context) {
                 const bool differ = (included == "yes" && repeated == "no") ||
                                     (included == "no" && repeated == "yes");
                 if (!differ) return;
-                if (!verdictLeftByBack(ScreenId::frmIncorrect)) return;
+                if (!verdictLeftByBackOrEnd(ScreenId::frmIncorrect)) return;
                 break;  // frmRepeatFam once more
             }
+
+            case T::Done:
+                break;
         }
     }
 }

@@ -17,14 +17,6 @@ enum class V {
     Done
 };
 
-// Where a question that may open the Invalid verdict leads: Again to itself, Back and a pass
-// to the steps given. A "fail" always ends the check; the verdict has already been shown.
-struct Road {
-    V self;
-    V back;
-    V pass;
-};
-
 }  // namespace
 
 // The conditions of valid publication that depend on whether the name is original or based
@@ -39,38 +31,40 @@ void runValidPublicationStage(Context& context) {
     V step = V::KindOfName;
     if (st.NavResult == NavResult::Back) step = st.IsOriginalName ? V::Desc : V::CombBas;
 
-    // Shows a verdict-opening question and returns the next step, or Done with CheckEnded
-    // raised on "fail". NavResult is read before the word, as everywhere in the flow.
-    auto question = [&](ScreenId id, const char* ref, Road road) {
-        Screen& screen = ask(context, id, ref);
-        if (ended(context)) return V::Done;
-        if (st.NavResult == NavResult::Again) return road.self;
-        if (st.NavResult == NavResult::Back) return road.back;
-        if (screen.ScreenOutcome == "fail") {
+    // A question that may open the Invalid verdict: Again asks it once more, Back and a pass
+    // lead to the steps given. A "fail" ends the check; the verdict has already been shown.
+    auto verdictQuestion = [&](ScreenId id, const char* ref, V back, V pass) {
+        const auto asked =
+            question<V>(context, id, ref, {.ended = V::Done, .again = step, .back = back});
+        if (asked.unanswered) return *asked.unanswered;
+        if (asked.failed()) {
             st.CheckEnded = true;
             return V::Done;
         }
-        return road.pass;
+        return pass;
     };
 
     while (step != V::Done) {
         switch (step) {
             case V::KindOfName: {  // V1
-                Screen& screen = ask(context, ScreenId::frmKindOfName);
-                if (ended(context) || st.NavResult == NavResult::Back) return;
-                st.IsOriginalName = screen.control("optOriginal").checked;
+                const auto kindOfName =
+                    question<V>(context, ScreenId::frmKindOfName, nullptr,
+                                {.ended = V::Done, .again = std::nullopt, .back = V::Done});
+                if (kindOfName.unanswered) return;
+                st.IsOriginalName = kindOfName.screen.control("optOriginal").checked;
                 step = (!st.IsOriginalName && isEpithet(kind)) ? V::BasIllegit : V::Desc;
                 break;
             }
             case V::BasIllegit: {  // V2
-                Screen& screen = ask(context, ScreenId::frmBasIllegit);
-                if (ended(context)) return;
-                if (st.NavResult == NavResult::Back) {
-                    step = V::KindOfName;
+                const auto basionym =
+                    question<V>(context, ScreenId::frmBasIllegit, nullptr,
+                                {.ended = V::Done, .again = std::nullopt, .back = V::KindOfName});
+                if (basionym.unanswered) {
+                    step = *basionym.unanswered;
                     break;
                 }
                 // A name on an illegitimate basionym is a new name on the earlier description.
-                if (screen.ScreenOutcome == "illegit") st.IsOriginalName = true;
+                if (basionym.word() == "illegit") st.IsOriginalName = true;
                 step = V::Desc;
                 break;
             }
@@ -79,8 +73,7 @@ void runValidPublicationStage(Context& context) {
                     step = V::CombMade;
                     break;
                 }
-                step = question(ScreenId::frmDesc, "38, 39",
-                                {V::Desc, V::KindOfName, V::TypeRequired});
+                step = verdictQuestion(ScreenId::frmDesc, "38, 39", V::KindOfName, V::TypeRequired);
                 break;
             case V::TypeRequired:  // V4: from 1958, genera and below
                 if (year <= 1957) {
@@ -91,33 +84,31 @@ void runValidPublicationStage(Context& context) {
                     step = V::TypeCit;
                     break;
                 }
-                step = question(ScreenId::frmTypeRequired, "40.1, 40.6",
-                                {V::TypeRequired, V::Desc, V::TypeCit});
+                step =
+                    verdictQuestion(ScreenId::frmTypeRequired, "40.1, 40.6", V::Desc, V::TypeCit);
                 break;
             case V::TypeCit:  // V5: from 1990, species and below
                 if (!isSpeciesRank(kind) || year <= 1989) {
                     step = V::Piecemeal;
                     break;
                 }
-                step = question(ScreenId::frmTypeCit, "40.4, 40.7",
-                                {V::TypeCit, V::TypeRequired, V::Piecemeal});
+                step = verdictQuestion(ScreenId::frmTypeCit, "40.4, 40.7", V::TypeRequired,
+                                       V::Piecemeal);
                 break;
             case V::CombMade:  // V6: below genus
                 if (!isEpithet(kind)) {
                     step = V::CombBas;
                     break;
                 }
-                step = question(ScreenId::frmCombMade, "35.2",
-                                {V::CombMade, V::KindOfName, V::CombBas});
+                step = verdictQuestion(ScreenId::frmCombMade, "35.2", V::KindOfName, V::CombBas);
                 break;
             case V::CombBas:  // V7
-                step =
-                    question(ScreenId::frmCombBas, "41", {V::CombBas, V::KindOfName, V::Piecemeal});
+                step = verdictQuestion(ScreenId::frmCombBas, "41", V::KindOfName, V::Piecemeal);
                 break;
             case V::Piecemeal:  // V8: from 1973
                 if (year <= 1972) return;
-                step = question(ScreenId::frmDescrPiecemeal, "33.1",
-                                {V::Piecemeal, st.IsOriginalName ? V::Desc : V::CombBas, V::Done});
+                step = verdictQuestion(ScreenId::frmDescrPiecemeal, "33.1",
+                                       st.IsOriginalName ? V::Desc : V::CombBas, V::Done);
                 break;
             case V::Done:
                 break;
