@@ -15,7 +15,7 @@ bool verdictLeftByBack(Context& context, ScreenId verdict) {
 }
 
 void mdlMain(Context& context) {
-    context.state.NavResult = NavResult::Forward;  // M1
+    context.state.NavResult = NavResult::Forward;  // once, before the title screen
     Step step = Step::Title;
     while (!ended(context)) step = runMainStep(context, step);
 }
@@ -23,11 +23,11 @@ void mdlMain(Context& context) {
 Step runMainStep(Context& context, Step step) {
     ChecklistState& st = context.state;
     switch (step) {
-        case Step::Title:  // M2
+        case Step::Title:
             ask(context, ScreenId::frmBotSplash);
             return Step::Restart;
 
-        case Step::Restart:  // M3
+        case Step::Restart:  // every new name, and Back from the year screen
             st.RankMisplaced = false;
             st.IsSuperfluous = false;
             st.InfraEpithetFailed = false;
@@ -35,7 +35,7 @@ Step runMainStep(Context& context, Step step) {
             ask(context, ScreenId::frmRank);
             return st.NavResult == NavResult::Back ? Step::Title : Step::Year;
 
-        case Step::Year: {  // M4
+        case Step::Year: {  // shown again until a year passes
             Screen& year = ask(context, ScreenId::frmPubTime);
             if (st.NavResult == NavResult::Back) return Step::Restart;
             if (year.ScreenOutcome != "pass") return Step::Year;
@@ -48,7 +48,7 @@ Step runMainStep(Context& context, Step step) {
         case Step::RelativeOrder:
             return runStatusStep(context, step);
 
-        case Step::NameForm: {  // M6
+        case Step::NameForm: {
             st.InfraEpithetFailed = false;
             runNameFormStage(context);
             if (st.NavResult == NavResult::Again) return Step::NameForm;
@@ -58,7 +58,7 @@ Step runMainStep(Context& context, Step step) {
             return Step::TypeRepetition;
         }
 
-        case Step::TypeRepetition:  // M7
+        case Step::TypeRepetition:
             runTypeRepetitionStage(context);
             if (st.NavResult == NavResult::Back) return Step::NameForm;
             if (st.CheckEnded) return Step::Restart;
@@ -68,13 +68,13 @@ Step runMainStep(Context& context, Step step) {
         case Step::Acceptance:
             return runPublicationStep(context, step);
 
-        case Step::ValidPublication:  // M9
+        case Step::ValidPublication:
             runValidPublicationStage(context);
             if (st.NavResult == NavResult::Back) return Step::Acceptance;
             if (st.CheckEnded) return Step::Restart;
             return Step::Homonymy;
 
-        case Step::Homonymy:  // M10
+        case Step::Homonymy:
             runHomonymyStage(context);
             if (st.NavResult == NavResult::Back) {
                 // Every kind but a hybrid genus re-enters the valid-publication stage by

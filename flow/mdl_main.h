@@ -4,8 +4,10 @@
 //
 // mdlMain owns the run: it shows the title, rank and year screens, then takes one name
 // through seven stages in a fixed order and restarts at the rank screen when the check of
-// that name has ended. Status (S1-S3), publication (P1, P2) and final checks (F1-F5) are
-// steps of the main loop itself, each in its own file; name form, type repetition, valid
+// that name has ended. Status (proscribed works, conservation, relative order of ranks),
+// publication (effective publication, acceptance by the author) and the final checks
+// (legitimate combination, indicated rank, known taxon, priority) are steps of the main
+// loop itself, each in its own file; name form, type repetition, valid
 // publication and homonymy are procedures that report back only through NavResult and
 // CheckEnded. Screens report how they were left through NavResult, their outcome slot and
 // the state fields their rules name; the flow reads NavResult first, then the word.
@@ -23,24 +25,24 @@ namespace brelin {
 
 // Positions of the main loop: its own steps and those of the inline stages.
 enum class Step {
-    Title,             // M2
-    Restart,           // M3
-    Year,              // M4
-    Proscribed,        // S1
-    Conserve,          // S2
-    ConserveUnlisted,  // S2a
-    RelativeOrder,     // S3
-    NameForm,          // M6
-    TypeRepetition,    // M7
-    Publication,       // P1
-    Acceptance,        // P2
-    ValidPublication,  // M9
-    Homonymy,          // M10
-    CombLegit,         // F1
-    DescRank,          // F2
-    RelOrderVar,       // F3
-    KnownTaxon,        // F4
-    Priority,          // F5
+    Title,             // the title screen
+    Restart,           // clears the per-name flags, then the rank screen
+    Year,              // the year screen
+    Proscribed,        // status: taken from a work whose names are proscribed?
+    Conserve,          // status: conserved, rejected or neither?
+    ConserveUnlisted,  // status: a conserved name's earlier synonym not listed?
+    RelativeOrder,     // status: the relative order of ranks, for a subdivision
+    NameForm,          // the name-form stage
+    TypeRepetition,    // the type-repetition stage
+    Publication,       // effectively published?
+    Acceptance,        // accepted by its author?
+    ValidPublication,  // the valid-publication stage
+    Homonymy,          // the homonymy and superfluity stage
+    CombLegit,         // final: a legitimate combination?
+    DescRank,          // final: its rank indicated?
+    RelOrderVar,       // final: only one infraspecific rank in an early work?
+    KnownTaxon,        // final: applied to a known taxon?
+    Priority,          // final: has it priority?
 };
 
 // Runs the program's flow until an Exit button ends it.

@@ -4,12 +4,13 @@
 
 namespace brelin {
 
-// F1 to F5. Back on the first three leaves NavResult at Back, so that the homonymy stage
-// is entered by Back at its homonym question.
+// The final checks: legitimate combination, indicated rank (with the relative order of an
+// early work's ranks), known taxon, priority. Back on the first three leaves NavResult at
+// Back, so that the homonymy stage is entered by Back at its homonym question.
 Step runFinalStep(Context& context, Step step) {
     const std::int16_t kind = context.state.RankKind;
     switch (step) {
-        case Step::CombLegit: {  // F1
+        case Step::CombLegit: {
             if (!isEpithet(kind)) return Step::DescRank;
             const auto comb = question<Step>(
                 context, ScreenId::frmCombLegit, "55",
@@ -18,7 +19,7 @@ Step runFinalStep(Context& context, Step step) {
             return comb.failed() ? Step::Restart : Step::DescRank;
         }
 
-        case Step::DescRank: {  // F2
+        case Step::DescRank: {
             if (!isSubdivision(kind)) return Step::KnownTaxon;
             const auto rank = question<Step>(
                 context, ScreenId::frmDescRank, "37.1-3",
@@ -29,7 +30,7 @@ Step runFinalStep(Context& context, Step step) {
             return Step::KnownTaxon;
         }
 
-        case Step::RelOrderVar: {  // F3; "37.1-3" still stands for its verdict
+        case Step::RelOrderVar: {  // "37.1-3" still stands for its verdict
             if (context.screen(ScreenId::frmDescRank).ScreenOutcome != "var") return Step::KnownTaxon;
             const auto ranks = question<Step>(
                 context, ScreenId::frmRelOrderVar, nullptr,
@@ -38,7 +39,7 @@ Step runFinalStep(Context& context, Step step) {
             return ranks.failed() ? Step::Restart : Step::KnownTaxon;
         }
 
-        case Step::KnownTaxon: {  // F4; its only verdict shows no reference
+        case Step::KnownTaxon: {  // its only verdict shows no reference
             // Back to the last final-stage question this kind was shown.
             const Step back = isSubdivision(kind) ? Step::DescRank
                               : isEpithet(kind)   ? Step::CombLegit
@@ -50,7 +51,7 @@ Step runFinalStep(Context& context, Step step) {
             return taxon.failed() ? Step::Restart : Step::Priority;
         }
 
-        case Step::Priority: {  // F5: every answer ends at a verdict
+        case Step::Priority: {  // every answer ends at a verdict
             const auto priority = question<Step>(
                 context, ScreenId::frmPriority, "11",
                 {.ended = Step::Restart, .again = Step::Priority, .back = Step::KnownTaxon});

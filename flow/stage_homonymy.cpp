@@ -7,7 +7,8 @@ namespace brelin {
 
 namespace {
 
-enum class H { Superfluous, SuperfluousBasionym, Homonym, Unaware, Done };  // H1 to H4
+// The stage's questions, and its end.
+enum class HomonymyStep { Superfluous, SuperfluousBasionym, Homonym, Unaware, Done };
 
 // The homonym question a kind is asked, with the article it rests on; a subdivision of a
 // family has none.
@@ -33,19 +34,20 @@ void runHomonymyStage(Context& context) {
 
     // Back from the final stage returns to the homonym question; a family subdivision has
     // none, so it comes back to the superfluity question.
-    H step = (st.NavResult == NavResult::Back && kind != kinds::SubdivisionOfFamily)
-                 ? H::Homonym
-                 : H::Superfluous;
-    while (step != H::Done) {
+    HomonymyStep step = (st.NavResult == NavResult::Back && kind != kinds::SubdivisionOfFamily)
+                            ? HomonymyStep::Homonym
+                            : HomonymyStep::Superfluous;
+    while (step != HomonymyStep::Done) {
         switch (step) {
-            case H::Superfluous: {  // H1
+            case HomonymyStep::Superfluous: {
                 if (kind == kinds::HybridGenus) {
-                    step = H::Homonym;
+                    step = HomonymyStep::Homonym;
                     break;
                 }
-                const auto superfl =
-                    question<H>(context, ScreenId::frmSuperfl, "52",
-                                {.ended = H::Done, .again = H::Superfluous, .back = H::Done});
+                const auto superfl = question<HomonymyStep>(context, ScreenId::frmSuperfl, "52",
+                                                            {.ended = HomonymyStep::Done,
+                                                             .again = HomonymyStep::Superfluous,
+                                                             .back = HomonymyStep::Done});
                 if (superfl.unanswered) {
                     step = *superfl.unanswered;
                     break;
@@ -55,17 +57,19 @@ void runHomonymyStage(Context& context) {
                         st.CheckEnded = true;
                         return;
                     }
-                    step = H::SuperfluousBasionym;
+                    step = HomonymyStep::SuperfluousBasionym;
                 } else {
-                    step = H::Homonym;
+                    step = HomonymyStep::Homonym;
                 }
                 break;
             }
 
-            case H::SuperfluousBasionym: {  // H2; the screen sets its own reference
-                const auto basionym = question<H>(
-                    context, ScreenId::frmSuperfBas, nullptr,
-                    {.ended = H::Done, .again = H::SuperfluousBasionym, .back = H::Superfluous});
+            case HomonymyStep::SuperfluousBasionym: {  // the screen sets its own reference
+                const auto basionym =
+                    question<HomonymyStep>(context, ScreenId::frmSuperfBas, nullptr,
+                                           {.ended = HomonymyStep::Done,
+                                            .again = HomonymyStep::SuperfluousBasionym,
+                                            .back = HomonymyStep::Superfluous});
                 if (basionym.unanswered) {
                     step = *basionym.unanswered;
                     break;
@@ -74,30 +78,33 @@ void runHomonymyStage(Context& context) {
                 return;
             }
 
-            case H::Homonym: {  // H3
+            case HomonymyStep::Homonym: {
                 if (!homonym) {
-                    step = H::Unaware;
+                    step = HomonymyStep::Unaware;
                     break;
                 }
                 // The slot of the question not asked may hold a "yes" from an earlier name.
                 context.screen(homonym->other).ScreenOutcome = "no";
-                const H back = kind == kinds::HybridGenus ? H::Done : H::Superfluous;
-                const auto asked =
-                    question<H>(context, homonym->shown, homonym->ref,
-                                {.ended = H::Done, .again = std::nullopt, .back = back});
-                step = asked.unanswered.value_or(H::Unaware);
+                const HomonymyStep back =
+                    kind == kinds::HybridGenus ? HomonymyStep::Done : HomonymyStep::Superfluous;
+                const auto asked = question<HomonymyStep>(
+                    context, homonym->shown, homonym->ref,
+                    {.ended = HomonymyStep::Done, .again = std::nullopt, .back = back});
+                step = asked.unanswered.value_or(HomonymyStep::Unaware);
                 break;
             }
 
-            case H::Unaware: {  // H4
+            case HomonymyStep::Unaware: {  // a later homonym: was its author unaware?
                 if (!homonym) return;
                 const bool later = context.screen(ScreenId::frmHomoName).ScreenOutcome == "yes" ||
                                    context.screen(ScreenId::frmHomoSub).ScreenOutcome == "yes";
                 if (!later) return;
                 // Set again at every showing: Aware leaves "50D.1" behind it.
                 const auto unaware =
-                    question<H>(context, ScreenId::frmUnaware, homonym->ref,
-                                {.ended = H::Done, .again = H::Unaware, .back = H::Homonym});
+                    question<HomonymyStep>(context, ScreenId::frmUnaware, homonym->ref,
+                                           {.ended = HomonymyStep::Done,
+                                            .again = HomonymyStep::Unaware,
+                                            .back = HomonymyStep::Homonym});
                 if (unaware.unanswered) {
                     step = *unaware.unanswered;
                     break;
@@ -106,7 +113,7 @@ void runHomonymyStage(Context& context) {
                 return;
             }
 
-            case H::Done:
+            case HomonymyStep::Done:
                 break;
         }
     }

@@ -23,15 +23,14 @@ void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
         st.CheckEnded = true;
 }
 
-// A family or a subdivision of one. NF1 asks whether the name rests on a legitimate included
-// genus; after a No, NF2 asks what it rests on, and its answers open their verdicts
-// themselves.
+// A family or a subdivision of one: is the name based on a legitimate included genus? After
+// a No, a follow-up asks what it rests on, and its answers open their verdicts themselves.
 void familyBranch(Context& context) {
     enum class Family { LegitimateGenus, WhatItRestsOn, Leave };
     ChecklistState& st = context.state;
     Family step = Family::LegitimateGenus;
     while (step != Family::Leave) {
-        if (step == Family::LegitimateGenus) {  // NF1
+        if (step == Family::LegitimateGenus) {
             const auto legit = question<Family>(
                 context, ScreenId::frmNameOfFamLegit, "18.1",
                 {.ended = Family::Leave, .again = std::nullopt, .back = Family::Leave});
@@ -41,7 +40,7 @@ void familyBranch(Context& context) {
                 step = legit.failed() ? Family::WhatItRestsOn : Family::Leave;
             continue;
         }
-        // NF2 sets the reference its verdict shows, so the stage leaves it alone.
+        // The follow-up sets the reference its verdict shows, so the stage leaves it alone.
         const auto restsOn = question<Family>(context, ScreenId::frmNameOfFamInval, nullptr,
                                               {.ended = Family::Leave,
                                                .again = Family::WhatItRestsOn,
@@ -85,15 +84,15 @@ void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
 }
 
 constexpr SeriesStep kHybridGenus[3] = {
-    {ScreenId::frmNameOfHybGen, "H9"},           // NH1
-    {ScreenId::frmNameOfHybGenRight, "H9.1"},    // NH2
-    {ScreenId::frmNameOfHybGenCorrect, "H8.1"},  // NH3
+    {ScreenId::frmNameOfHybGen, "H9"},           // parents stated
+    {ScreenId::frmNameOfHybGenRight, "H9.1"},    // rightly formed
+    {ScreenId::frmNameOfHybGenCorrect, "H8.1"},  // parental names correct
 };
 
 constexpr SeriesStep kHybridSpecies[3] = {
-    {ScreenId::frmHybParent, "H3.2"},   // NP1
-    {ScreenId::frmNameOfHybSp, "H10"},  // NP2
-    {ScreenId::frmHybRank, "H5"},       // NP3
+    {ScreenId::frmHybParent, "H3.2"},   // a parent known or postulated
+    {ScreenId::frmNameOfHybSp, "H10"},  // rightly formed
+    {ScreenId::frmHybRank, "H5"},       // rank right
 };
 
 }  // namespace

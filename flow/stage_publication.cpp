@@ -2,11 +2,11 @@
 
 namespace brelin {
 
-// P1 and P2 of the main loop: effective publication, then acceptance by the author.
+// Two steps of the main loop: effective publication, then acceptance by the author.
 Step runPublicationStep(Context& context, Step step) {
     const std::int16_t kind = context.state.RankKind;
 
-    if (step == Step::Publication) {  // P1
+    if (step == Step::Publication) {
         // A family and a hybrid genus see no type-repetition screen, so Back skips that stage.
         const Step back = isOneOf(kind, {kinds::Family, kinds::HybridGenus}) ? Step::NameForm
                                                                              : Step::TypeRepetition;
@@ -17,7 +17,7 @@ Step runPublicationStep(Context& context, Step step) {
         return pub.failed() ? Step::Restart : Step::Acceptance;
     }
 
-    // P2. The reference is chosen afresh each time: hybrids rest on H9.1.
+    // Acceptance. The reference is chosen afresh each time, as a hybrid's is another.
     const auto accept = question<Step>(
         context, ScreenId::frmAuthAccept, isHybrid(kind) ? "H9.1" : "36.1, 36.2",
         {.ended = Step::Restart, .again = Step::Acceptance, .back = Step::Publication});

@@ -19,14 +19,14 @@ Step afterConservation(Context& context) {
 
 }  // namespace
 
-// One step of the status stage: S1 proscribed works, S2 conservation (with S2a for a
-// conserved name other than a family name), S3 relative order. Back on any of its
-// screens but frmConserveUnlist leads to the year screen.
+// One step of the status stage: proscribed works, conservation (with the unlisted earlier
+// synonym for a conserved name other than a family name), relative order of ranks. Back on
+// any of its screens but frmConserveUnlist leads to the year screen.
 Step runStatusStep(Context& context, Step step) {
     const ChecklistState& st = context.state;
     const std::int16_t kind = st.RankKind;
     switch (step) {
-        case Step::Proscribed: {  // S1
+        case Step::Proscribed: {  // in the years the proscribed works appeared
             if (!isOneOf(kind, {kinds::Genus, kinds::Species, kinds::SubdivisionOfSpecies}) ||
                 !inProscribedYears(st.PubYear))
                 return Step::Conserve;
@@ -37,7 +37,7 @@ Step runStatusStep(Context& context, Step step) {
             return proscribed.failed() ? Step::Restart : Step::Conserve;
         }
 
-        case Step::Conserve: {  // S2
+        case Step::Conserve: {
             if (!isOneOf(kind, {kinds::Family, kinds::Genus, kinds::SubdivisionOfGenus,
                                 kinds::Species, kinds::HybridSpecies}))
                 return Step::RelativeOrder;
@@ -54,7 +54,7 @@ Step runStatusStep(Context& context, Step step) {
             return afterConservation(context);
         }
 
-        case Step::ConserveUnlisted: {  // S2a
+        case Step::ConserveUnlisted: {  // after "conserve", for all but a family name
             const auto unlisted = question<Step>(
                 context, ScreenId::frmConserveUnlist, nullptr,
                 {.ended = Step::Restart, .again = Step::ConserveUnlisted, .back = Step::Conserve});
@@ -62,7 +62,7 @@ Step runStatusStep(Context& context, Step step) {
             return afterConservation(context);
         }
 
-        case Step::RelativeOrder: {  // S3, also the way back from the name-form stage
+        case Step::RelativeOrder: {  // also the way back from the name-form stage
             if (!isSubdivision(kind)) return Step::NameForm;
             const auto order = question<Step>(
                 context, ScreenId::frmRelOrder, "5.1",

@@ -4,7 +4,16 @@ namespace brelin {
 
 namespace {
 
-enum class T { ValidPartner, IncludeType, Repeat, RepeatIllegit, IncludeTypeFam, RepeatFam, Done };
+// The stage's questions, and its end.
+enum class TypeRepetitionStep {
+    ValidPartner,
+    IncludeType,
+    Repeat,
+    RepeatIllegit,
+    IncludeTypeFam,
+    RepeatFam,
+    Done
+};
 
 const char* byKind(std::int16_t kind, const char* genusSubdivision,
                    const char* speciesSubdivision) {
@@ -13,8 +22,9 @@ const char* byKind(std::int16_t kind, const char* genusSubdivision,
 
 }  // namespace
 
-// T1 partner name; T2 and T3 type included and parent's name repeated, with the decision
-// after T3 and T4 for an illegitimate parent; TF1 and TF2 for a subdivision of a family.
+// Is the partner name valid; then, for a subdivision of a genus or species, is the type of
+// the parent included and its name repeated, with the decision after the repetition and
+// the question of an illegitimate parent; for a subdivision of a family the same pair.
 // The decisions read the slots of the screens answered earlier in this pass, which keep
 // their words while the screens are hidden.
 void runTypeRepetitionStage(Context& context) {
@@ -30,14 +40,16 @@ void runTypeRepetitionStage(Context& context) {
         return false;
     };
 
-    T step = T::ValidPartner;
-    while (step != T::Done) {
+    TypeRepetitionStep step = TypeRepetitionStep::ValidPartner;
+    while (step != TypeRepetitionStep::Done) {
         switch (step) {
-            case T::ValidPartner: {  // T1
+            case TypeRepetitionStep::ValidPartner: {
                 if (!isFamilyRank(kind) && kind != kinds::HybridGenus) {
-                    const auto partner = question<T>(
-                        context, ScreenId::frmValidPartner, "35.1",
-                        {.ended = T::Done, .again = T::ValidPartner, .back = T::Done});
+                    const auto partner =
+                        question<TypeRepetitionStep>(context, ScreenId::frmValidPartner, "35.1",
+                                                     {.ended = TypeRepetitionStep::Done,
+                                                      .again = TypeRepetitionStep::ValidPartner,
+                                                      .back = TypeRepetitionStep::Done});
                     if (partner.unanswered) {
                         step = *partner.unanswered;
                         break;
@@ -48,26 +60,30 @@ void runTypeRepetitionStage(Context& context) {
                     }
                 }
                 if (kind == kinds::SubdivisionOfFamily)
-                    step = T::IncludeTypeFam;
+                    step = TypeRepetitionStep::IncludeTypeFam;
                 else if (isSubdivision(kind))
-                    step = T::IncludeType;
+                    step = TypeRepetitionStep::IncludeType;
                 else
-                    step = T::Done;
+                    step = TypeRepetitionStep::Done;
                 break;
             }
 
-            case T::IncludeType: {  // T2
-                const auto included = question<T>(
-                    context, ScreenId::frmIncludeType, nullptr,
-                    {.ended = T::Done, .again = std::nullopt, .back = T::ValidPartner});
-                step = included.unanswered.value_or(T::Repeat);
+            case TypeRepetitionStep::IncludeType: {
+                const auto included =
+                    question<TypeRepetitionStep>(context, ScreenId::frmIncludeType, nullptr,
+                                                 {.ended = TypeRepetitionStep::Done,
+                                                  .again = std::nullopt,
+                                                  .back = TypeRepetitionStep::ValidPartner});
+                step = included.unanswered.value_or(TypeRepetitionStep::Repeat);
                 break;
             }
 
-            case T::Repeat: {  // T3 and the decision after it
+            case TypeRepetitionStep::Repeat: {  // and the decision after it
                 const auto repeat =
-                    question<T>(context, ScreenId::frmRepeat, nullptr,
-                                {.ended = T::Done, .again = T::Repeat, .back = T::IncludeType});
+                    question<TypeRepetitionStep>(context, ScreenId::frmRepeat, nullptr,
+                                                 {.ended = TypeRepetitionStep::Done,
+                                                  .again = TypeRepetitionStep::Repeat,
+                                                  .back = TypeRepetitionStep::IncludeType});
                 if (repeat.unanswered) {
                     step = *repeat.unanswered;
                     break;
@@ -87,19 +103,21 @@ void runTypeRepetitionStage(Context& context) {
                 } else if (included != repeated && repeated == "yes") {
                     st.ArticleRef = byKind(kind, "22.4", "27.1");
                 } else {
-                    step = T::RepeatIllegit;
+                    step = TypeRepetitionStep::RepeatIllegit;
                     break;
                 }
                 if (!verdictLeftByBackOrEnd(verdict)) return;
-                break;  // T-end: frmRepeat once more
+                break;  // the verdict's Back: frmRepeat once more
             }
 
-            case T::RepeatIllegit: {  // T4
+            case TypeRepetitionStep::RepeatIllegit: {  // neither included nor repeated
                 if (word(ScreenId::frmIncludeType) != "no" || word(ScreenId::frmRepeat) != "no")
                     return;
-                const auto illegit = question<T>(
+                const auto illegit = question<TypeRepetitionStep>(
                     context, ScreenId::frmRepeatIllegit, byKind(kind, "22.5", "27.2"),
-                    {.ended = T::Done, .again = T::RepeatIllegit, .back = T::Repeat});
+                    {.ended = TypeRepetitionStep::Done,
+                     .again = TypeRepetitionStep::RepeatIllegit,
+                     .back = TypeRepetitionStep::Repeat});
                 if (illegit.unanswered) {
                     step = *illegit.unanswered;
                     break;
@@ -108,23 +126,27 @@ void runTypeRepetitionStage(Context& context) {
                 return;
             }
 
-            case T::IncludeTypeFam: {  // TF1
+            case TypeRepetitionStep::IncludeTypeFam: {  // a subdivision of a family
                 const auto included =
-                    question<T>(context, ScreenId::frmIncludeTypeFam, nullptr,
-                                {.ended = T::Done, .again = std::nullopt, .back = T::Done});
+                    question<TypeRepetitionStep>(context, ScreenId::frmIncludeTypeFam, nullptr,
+                                                 {.ended = TypeRepetitionStep::Done,
+                                                  .again = std::nullopt,
+                                                  .back = TypeRepetitionStep::Done});
                 if (included.unanswered) {
                     step = *included.unanswered;
                     break;
                 }
                 st.ArticleRef = "19.4";
-                step = T::RepeatFam;
+                step = TypeRepetitionStep::RepeatFam;
                 break;
             }
 
-            case T::RepeatFam: {  // TF2 and its decision
-                const auto repeat = question<T>(
-                    context, ScreenId::frmRepeatFam, "19.4",
-                    {.ended = T::Done, .again = T::RepeatFam, .back = T::IncludeTypeFam});
+            case TypeRepetitionStep::RepeatFam: {  // and its decision
+                const auto repeat =
+                    question<TypeRepetitionStep>(context, ScreenId::frmRepeatFam, "19.4",
+                                                 {.ended = TypeRepetitionStep::Done,
+                                                  .again = TypeRepetitionStep::RepeatFam,
+                                                  .back = TypeRepetitionStep::IncludeTypeFam});
                 if (repeat.unanswered) {
                     step = *repeat.unanswered;
                     break;
@@ -138,7 +160,7 @@ void runTypeRepetitionStage(Context& context) {
                 break;  // frmRepeatFam once more
             }
 
-            case T::Done:
+            case TypeRepetitionStep::Done:
                 break;
         }
     }

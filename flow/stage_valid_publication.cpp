@@ -4,8 +4,8 @@ namespace brelin {
 
 namespace {
 
-// The stage's own steps, V1 to V8, and its end.
-enum class V {
+// The stage's questions in the order of the road, and its end.
+enum class ValidPublicationStep {
     KindOfName,
     BasIllegit,
     Desc,
@@ -28,89 +28,104 @@ void runValidPublicationStage(Context& context) {
     const auto year = st.PubYear;
 
     // Entry by Back from the homonymy stage lands on the last question of the road taken.
-    V step = V::KindOfName;
-    if (st.NavResult == NavResult::Back) step = st.IsOriginalName ? V::Desc : V::CombBas;
+    ValidPublicationStep step = ValidPublicationStep::KindOfName;
+    if (st.NavResult == NavResult::Back)
+        step = st.IsOriginalName ? ValidPublicationStep::Desc : ValidPublicationStep::CombBas;
 
     // A question that may open the Invalid verdict: Again asks it once more, Back and a pass
     // lead to the steps given. A "fail" ends the check; the verdict has already been shown.
-    auto verdictQuestion = [&](ScreenId id, const char* ref, V back, V pass) {
-        const auto asked =
-            question<V>(context, id, ref, {.ended = V::Done, .again = step, .back = back});
+    auto verdictQuestion = [&](ScreenId id, const char* ref, ValidPublicationStep back,
+                               ValidPublicationStep pass) {
+        const auto asked = question<ValidPublicationStep>(
+            context, id, ref, {.ended = ValidPublicationStep::Done, .again = step, .back = back});
         if (asked.unanswered) return *asked.unanswered;
         if (asked.failed()) {
             st.CheckEnded = true;
-            return V::Done;
+            return ValidPublicationStep::Done;
         }
         return pass;
     };
 
-    while (step != V::Done) {
+    while (step != ValidPublicationStep::Done) {
         switch (step) {
-            case V::KindOfName: {  // V1
+            case ValidPublicationStep::KindOfName: {
                 const auto kindOfName =
-                    question<V>(context, ScreenId::frmKindOfName, nullptr,
-                                {.ended = V::Done, .again = std::nullopt, .back = V::Done});
+                    question<ValidPublicationStep>(context, ScreenId::frmKindOfName, nullptr,
+                                                   {.ended = ValidPublicationStep::Done,
+                                                    .again = std::nullopt,
+                                                    .back = ValidPublicationStep::Done});
                 if (kindOfName.unanswered) return;
                 st.IsOriginalName = kindOfName.screen.control("optOriginal").checked;
-                step = (!st.IsOriginalName && isEpithet(kind)) ? V::BasIllegit : V::Desc;
+                step = (!st.IsOriginalName && isEpithet(kind)) ? ValidPublicationStep::BasIllegit
+                                                               : ValidPublicationStep::Desc;
                 break;
             }
-            case V::BasIllegit: {  // V2
+            case ValidPublicationStep::BasIllegit: {  // not an original name, below genus
                 const auto basionym =
-                    question<V>(context, ScreenId::frmBasIllegit, nullptr,
-                                {.ended = V::Done, .again = std::nullopt, .back = V::KindOfName});
+                    question<ValidPublicationStep>(context, ScreenId::frmBasIllegit, nullptr,
+                                                   {.ended = ValidPublicationStep::Done,
+                                                    .again = std::nullopt,
+                                                    .back = ValidPublicationStep::KindOfName});
                 if (basionym.unanswered) {
                     step = *basionym.unanswered;
                     break;
                 }
                 // A name on an illegitimate basionym is a new name on the earlier description.
                 if (basionym.word() == "illegit") st.IsOriginalName = true;
-                step = V::Desc;
+                step = ValidPublicationStep::Desc;
                 break;
             }
-            case V::Desc:  // V3
+            case ValidPublicationStep::Desc:  // an original name
                 if (!st.IsOriginalName) {
-                    step = V::CombMade;
-                    break;
-                }
-                step = verdictQuestion(ScreenId::frmDesc, "38, 39", V::KindOfName, V::TypeRequired);
-                break;
-            case V::TypeRequired:  // V4: from 1958, genera and below
-                if (year <= 1957) {
-                    step = V::Piecemeal;
-                    break;
-                }
-                if (isFamilyRank(kind)) {
-                    step = V::TypeCit;
+                    step = ValidPublicationStep::CombMade;
                     break;
                 }
                 step =
-                    verdictQuestion(ScreenId::frmTypeRequired, "40.1, 40.6", V::Desc, V::TypeCit);
+                    verdictQuestion(ScreenId::frmDesc, "38, 39", ValidPublicationStep::KindOfName,
+                                    ValidPublicationStep::TypeRequired);
                 break;
-            case V::TypeCit:  // V5: from 1990, species and below
+            case ValidPublicationStep::TypeRequired:  // from 1958, genera and below
+                if (year <= 1957) {
+                    step = ValidPublicationStep::Piecemeal;
+                    break;
+                }
+                if (isFamilyRank(kind)) {
+                    step = ValidPublicationStep::TypeCit;
+                    break;
+                }
+                step = verdictQuestion(ScreenId::frmTypeRequired, "40.1, 40.6",
+                                       ValidPublicationStep::Desc, ValidPublicationStep::TypeCit);
+                break;
+            case ValidPublicationStep::TypeCit:  // from 1990, species and below
                 if (!isSpeciesRank(kind) || year <= 1989) {
-                    step = V::Piecemeal;
+                    step = ValidPublicationStep::Piecemeal;
                     break;
                 }
-                step = verdictQuestion(ScreenId::frmTypeCit, "40.4, 40.7", V::TypeRequired,
-                                       V::Piecemeal);
+                step = verdictQuestion(ScreenId::frmTypeCit, "40.4, 40.7",
+                                       ValidPublicationStep::TypeRequired,
+                                       ValidPublicationStep::Piecemeal);
                 break;
-            case V::CombMade:  // V6: below genus
+            case ValidPublicationStep::CombMade:  // a combination below genus
                 if (!isEpithet(kind)) {
-                    step = V::CombBas;
+                    step = ValidPublicationStep::CombBas;
                     break;
                 }
-                step = verdictQuestion(ScreenId::frmCombMade, "35.2", V::KindOfName, V::CombBas);
+                step =
+                    verdictQuestion(ScreenId::frmCombMade, "35.2", ValidPublicationStep::KindOfName,
+                                    ValidPublicationStep::CombBas);
                 break;
-            case V::CombBas:  // V7
-                step = verdictQuestion(ScreenId::frmCombBas, "41", V::KindOfName, V::Piecemeal);
+            case ValidPublicationStep::CombBas:  // the basionym, for every combination
+                step = verdictQuestion(ScreenId::frmCombBas, "41", ValidPublicationStep::KindOfName,
+                                       ValidPublicationStep::Piecemeal);
                 break;
-            case V::Piecemeal:  // V8: from 1973
+            case ValidPublicationStep::Piecemeal:  // from 1973
                 if (year <= 1972) return;
-                step = verdictQuestion(ScreenId::frmDescrPiecemeal, "33.1",
-                                       st.IsOriginalName ? V::Desc : V::CombBas, V::Done);
+                step = verdictQuestion(
+                    ScreenId::frmDescrPiecemeal, "33.1",
+                    st.IsOriginalName ? ValidPublicationStep::Desc : ValidPublicationStep::CombBas,
+                    ValidPublicationStep::Done);
                 break;
-            case V::Done:
+            case ValidPublicationStep::Done:
                 break;
         }
     }

@@ -6,7 +6,7 @@
 namespace brelin::test {
 namespace {
 
-// The reference P2 must show, written out per kind rather than computed.
+// The reference the acceptance question must show, written out per kind rather than computed.
 const char* acceptanceRef(int kind) {
     static const char* const refs[] = {"",           "36.1, 36.2", "36.1, 36.2", "36.1, 36.2",
                                        "36.1, 36.2", "36.1, 36.2", "36.1, 36.2", "H9.1",
@@ -140,7 +140,8 @@ TEST(PublicationStage, VerdictSeenFromTheStepsReturnsAgainAndRestart) {
 }
 
 TEST(PublicationStage, AcceptanceReferenceIsChosenAfreshAfterBackToPublication) {
-    // P1 sets its own reference on the way back; P2 must set H9.1 again.
+    // Publication sets its own reference on the way back; acceptance must set the hybrid
+    // reference again.
     Harness h({{"frmPub", "cmdNext"},
                {"frmAuthAccept", "?ref=H9.1|cmdBack"},
                {"frmPub", "?ref=29, 30, 31|cmdNext"},

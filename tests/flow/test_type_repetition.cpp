@@ -227,7 +227,8 @@ TEST(TypeRepetition, IllegitimateParentNoAfterTheVerdictsBackPasses) {
     EXPECT_EQ(h.state.NavResult, NavResult::Forward);
 }
 
-// Back on frmRepeatIllegit and a new answer pair leaves T4 out, as it is tested again.
+// Back on frmRepeatIllegit and a new answer pair leaves the illegitimate-parent question
+// out, as it is tested again.
 TEST(TypeRepetition, IllegitimateParentQuestionIsTestedAgainAtEveryRepeat) {
     Harness h({{"frmValidPartner", "cmdYes"},
                {"frmIncludeType", "cmdNo"},

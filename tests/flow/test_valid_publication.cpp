@@ -21,7 +21,7 @@ void setName(Harness& h, int kind, int year) {
     h.state.RankKind = static_cast<std::int16_t>(kind);
     h.state.PubYear = static_cast<std::int16_t>(year);
     h.state.NameTerm = (kind <= 3 || kind == 7) ? "name" : "epithet";
-    h.state.ArticleRef = "36.1, 36.2";  // what P2 left
+    h.state.ArticleRef = "36.1, 36.2";  // what the acceptance question left
 }
 
 // The passing answer of each screen of the stage, checking the reference it is shown with.
@@ -73,7 +73,7 @@ TEST_P(ValidPublicationRoads, ScreensInOrderWithTheirReferences) {
     road.insert(road.end(), rest.begin(), rest.end());
     Harness h(road, 2026);
     setName(h, c.kind, c.year);
-    h.state.IsOriginalName = c.answer == Kind::Combination;  // written over at V1
+    h.state.IsOriginalName = c.answer == Kind::Combination;  // written over by frmKindOfName
     EXPECT_EQ(runStage(h), "") << describe(h);
     EXPECT_EQ(h.state.NavResult, NavResult::Forward);
     EXPECT_FALSE(h.state.CheckEnded);
@@ -417,7 +417,7 @@ TEST(ValidPublicationStage, AQuestionAskedAgainAfterItsVerdictCanThenPass) {
 
 TEST(ValidPublicationStage, IsOriginalNameIsRewrittenAtEveryPassThroughKindOfName) {
     // Illegitimate basionym raises the flag; going back and answering "legitimate" must
-    // lower it again through V1, so the combination road follows.
+    // lower it again through frmKindOfName, so the combination road follows.
     Harness h({kRecomb,
                {"frmBasIllegit", "optIllegit|cmdNext"},
                {"frmDesc", "cmdBack"},
@@ -446,7 +446,7 @@ TEST(ValidPublicationStage, IsOriginalNameFollowsTheOptionNotTheOldValue) {
         EXPECT_FALSE(h.state.IsOriginalName);
     }
     {
-        // A legitimate basionym leaves the flag as V1 wrote it.
+        // A legitimate basionym leaves the flag as frmKindOfName wrote it.
         Harness h(
             {kRecomb, passing("frmBasIllegit"), passing("frmCombMade"), passing("frmCombBas")});
         setName(h, 4, 1900);
