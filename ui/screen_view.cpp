@@ -80,9 +80,11 @@ void ScreenView::bindBox(std::size_t i) {
     });
 }
 
+// Bound to textChanged, which comes however the text was set: typing, pasting, or an
+// accessibility client setting it; only the host's own syncing is left out.
 void ScreenView::bindTextBox(std::size_t i) {
     auto* e = static_cast<QLineEdit*>(parts_.widgets[i]);
-    QObject::connect(e, &QLineEdit::textEdited, parts_.dialog, [this, i](const QString& text) {
+    QObject::connect(e, &QLineEdit::textChanged, parts_.dialog, [this, i](const QString& text) {
         if (syncing_) return;
         screen_.setText(screen_.controls()[i].name, text.toStdString());
     });

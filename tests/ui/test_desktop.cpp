@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QIcon>
@@ -222,6 +223,51 @@ TEST(Desktop, SpaceTicksAndArrowKeysMoveInAnOptionGroup) {
                   p.host.hide(p.context.screen(ScreenId::frmRank));
               }}}),
               "");
+}
+
+}  // namespace
+}  // namespace brelin::test
+
+namespace brelin::test {
+namespace {
+
+// However the year was put into its box, the record has it: typed, pasted, set by a
+// program, or set by an accessibility client (a screen reader's text entry) through the
+// box's accessible interface.
+TEST(Desktop, TheYearReachesTheRecordHoweverItWasSet) {
+    const std::vector<std::pair<const char*, std::function<void(QLineEdit*)>>> ways = {
+        {"typed", [](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("1980")); }},
+        {"pasted",
+         [](QLineEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral("1980"));
+             e->paste();
+         }},
+        {"set", [](QLineEdit* e) { e->setText(QStringLiteral("1980")); }},
+        {"set by an accessibility client",
+         [](QLineEdit* e) {
+             QAccessible::queryAccessibleInterface(e)->setText(QAccessible::Value, QStringLiteral("1980"));
+         }},
+    };
+    for (const auto& [how, put] : ways) {
+        UiProgram p;
+        const QString result = p.showWith(ScreenId::frmPubTime, {{"frmPubTime", [&](QWidget* w) {
+                                                                      auto* e = w->findChild<QLineEdit*>("txtPubTime");
+                                                                      QApplication::setActiveWindow(w);
+                                                                      e->setFocus();
+                                                                      put(e);
+                                                                      EXPECT_EQ(e->text(), "1980") << how;
+                                                                      const Screen& year = p.context.screen(ScreenId::frmPubTime);
+                                                                      EXPECT_EQ(year.control("txtPubTime").caption, "1980") << how;
+                                                                      // Next only when it will pass, not into the message box.
+                                                                      if (year.control("txtPubTime").caption == "1980")
+                                                                          click(w, "cmdNext");
+                                                                      else
+                                                                          p.host.hide(p.context.screen(ScreenId::frmPubTime));
+                                                                  }}});
+        EXPECT_EQ(result, "") << how;
+        EXPECT_EQ(p.state.PubYear, 1980) << how;
+        EXPECT_EQ(p.context.screen(ScreenId::frmPubTime).ScreenOutcome, "pass") << how;
+    }
 }
 
 }  // namespace
