@@ -79,6 +79,8 @@ struct Control {
     bool keepsSpace = false;    // a hidden label still takes its room
     bool framed = true;         // text boxes: drawn with a border
     bool large = false;         // buttons: larger than the usual answer buttons
+    bool joinsAbove = false;    // labels: directly below the control before, reading as one text
+    int narrowWidth = 0;        // labels: the width of a narrow label, pixels at 96 dpi; 0: full width
     std::string accessibleName;  // empty: the caption
     std::function<void()> action;  // button pressed, or box ticked / option selected by the user
 };
@@ -128,6 +130,7 @@ public:
     std::string caption;  // window title
     Rgb background = colour::cyan;
     std::optional<Rgb> band;  // coloured band across the foot
+    std::optional<Rgb> bandOutline;  // a line drawn round the band, where it has one
     Border border = Border::Fixed;
     Placement placement = Placement::Centred;
     int width = 460;  // pixels at 96 dpi; the height follows the texts

@@ -5,6 +5,7 @@ namespace brelin {
 frmHybGenHelp::frmHybGenHelp(Context& context)
     : Screen(context, ScreenId::frmHybGenHelp, ScreenKind::Help) {
     band = colour::cyan;
+    bandOutline = colour::black;
     placement = Placement::SystemDefault;
     width = 540;
     Control title = label("Label1", "Hybrid genus", arial(9));

@@ -23,12 +23,13 @@ frmConserveNotes::frmConserveNotes(Context& context)
               arial(9.6)));
     add(label("lblNote2", "Conservation protects against:", arial(9.6)));
     add(listed(hidden(label("lblFam", "All competing names", arial(9.6)))));
-    // The runs of blanks put each item on a line of its own in a narrow label.
+    // The runs of blanks, and the narrow label, put each item on a line of its own.
     add(listed(label("lblGen",
                      "All names based on the same type  Any other names listed" +
                          std::string(18, ' ') + "All homonyms" + std::string(18, ' ') +
                          "Competing typification     Competing orhography",
-                     arial(9.6))));
+                     arial(9.6))))
+        .narrowWidth = 240;
     add(listed(label("lblSp",
                      "Any combinations based on listed names" + std::string(8, ' ') +
                          "(if only a later combination is listed, the" + std::string(8, ' ') +

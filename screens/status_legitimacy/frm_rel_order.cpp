@@ -19,7 +19,8 @@ frmRelOrder::frmRelOrder(Context& context)
     add(label("lblNote2", "    When rank uncertain all parts of the same work (but not other",
               arial(9)));
     add(label("lblNote3", "editions) should be considered for an indication of author's intent",
-              arial(9)));
+              arial(9)))
+        .joinsAbove = true;
     add(label("lblNote4",
               "   When a subdivision is ranked before a principal name (family, genus,  species), "
               "only the subdivision is considered out of order. Otherwise both are.",

@@ -23,7 +23,7 @@ frmPub::frmPub(Context& context) : Screen(context, ScreenId::frmPub, ScreenKind:
     add(label("lblNote2",
               "Indelible autograph (reproduced handwriting), printed  labels on herbarium sheets, "
               "tradesman's catalogues, non-scientific newspapers and  theses "));
-    add(label("lblNote3", ""));  // finishes the sentence of lblNote2
+    add(label("lblNote3", "")).joinsAbove = true;  // finishes the sentence of lblNote2
     add(label("lblNote4", ""));
     add(button("cmdNext", "&Next"), [this] { cmdNext(); });
     add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
