@@ -6,14 +6,6 @@
 namespace brelin::test {
 namespace {
 
-// The reference the acceptance question must show, written out per kind rather than computed.
-const char* acceptanceRef(int kind) {
-    static const char* const refs[] = {"",           "36.1, 36.2", "36.1, 36.2", "36.1, 36.2",
-                                       "36.1, 36.2", "36.1, 36.2", "36.1, 36.2", "H9.1",
-                                       "H9.1",       "H9.1"};
-    return refs[kind];
-}
-
 // Runs one step on its own and says where it leads; the script must be used up exactly.
 Step stepAlone(Harness& h, Step step) {
     const Step next = runMainStep(h.context, step);
@@ -22,16 +14,24 @@ Step stepAlone(Harness& h, Step step) {
     return next;
 }
 
-class PublicationEveryKind : public ::testing::TestWithParam<int> {};
+// Each kind of name with what the stage does for it, written out rather than computed.
+struct KindCase {
+    int kind;
+    const char* acceptanceRef;  // the reference the acceptance question shows
+    Step backOnPublication;     // a family and a hybrid genus see no type-repetition screen
+    Step afterAcceptance;       // a hybrid genus has no valid-publication stage
+};
+
+class PublicationEveryKind : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(PublicationEveryKind, NoOnAcceptanceShowsInvalidWithTheKindsReferenceAndNewNameRestarts) {
-    const int kind = GetParam();
-    const std::string ref = acceptanceRef(kind);
+    const KindCase& c = GetParam();
+    const std::string ref = c.acceptanceRef;
     Harness h({{"frmPub", "?ref=29, 30, 31|cmdNext"},
                {"frmAuthAccept", "?ref=" + ref + "|cmdNo"},
                {"frmInvalid", "txtArt?=" + ref + "|cmdNewName"},
                {"frmRank", "stop"}});
-    h.state.RankKind = static_cast<std::int16_t>(kind);
+    h.state.RankKind = static_cast<std::int16_t>(c.kind);
     h.state.PubYear = 1980;
     h.state.ArticleRef = "35.1";  // what the stage before left
     EXPECT_EQ(h.runFrom(Step::Publication), "") << describe(h);
@@ -42,43 +42,53 @@ TEST_P(PublicationEveryKind, FailOnPublicationShowsInvalidAndNewNameRestarts) {
     Harness h({{"frmPub", "?ref=29, 30, 31|-chk1|cmdNext"},
                {"frmInvalid", "txtArt?=29, 30, 31|cmdNewName"},
                {"frmRank", "stop"}});
-    h.state.RankKind = static_cast<std::int16_t>(GetParam());
+    h.state.RankKind = static_cast<std::int16_t>(GetParam().kind);
     h.state.PubYear = 1980;
     EXPECT_EQ(h.runFrom(Step::Publication), "") << describe(h);
     EXPECT_EQ(h.context.screen(ScreenId::frmPub).ScreenOutcome, "fail");
 }
 
 TEST_P(PublicationEveryKind, BackOnPublicationSkipsTypeRepetitionOnlyForFamilyAndHybridGenus) {
-    const int kind = GetParam();
+    const KindCase& c = GetParam();
     Harness h({{"frmPub", "cmdBack"}});
-    h.state.RankKind = static_cast<std::int16_t>(kind);
+    h.state.RankKind = static_cast<std::int16_t>(c.kind);
     h.state.PubYear = 1980;
-    EXPECT_EQ(stepAlone(h, Step::Publication),
-              (kind == 1 || kind == 7) ? Step::NameForm : Step::TypeRepetition);
+    EXPECT_EQ(stepAlone(h, Step::Publication), c.backOnPublication);
     EXPECT_EQ(h.state.NavResult, NavResult::Back);
 }
 
 TEST_P(PublicationEveryKind, BackOnAcceptanceLeadsToPublication) {
     Harness h({{"frmAuthAccept", "cmdBack"}});
-    h.state.RankKind = static_cast<std::int16_t>(GetParam());
+    h.state.RankKind = static_cast<std::int16_t>(GetParam().kind);
     h.state.PubYear = 1980;
     EXPECT_EQ(stepAlone(h, Step::Acceptance), Step::Publication);
     EXPECT_EQ(h.state.NavResult, NavResult::Back);
 }
 
 TEST_P(PublicationEveryKind, PassingBothLeadsToValidPublicationOrForAHybridGenusToHomonymy) {
-    const int kind = GetParam();
+    const KindCase& c = GetParam();
     Harness h({{"frmPub", "cmdNext"}, {"frmAuthAccept", "cmdYes"}});
-    h.state.RankKind = static_cast<std::int16_t>(kind);
+    h.state.RankKind = static_cast<std::int16_t>(c.kind);
     h.state.PubYear = 1980;
     EXPECT_EQ(runMainStep(h.context, Step::Publication), Step::Acceptance);
-    EXPECT_EQ(stepAlone(h, Step::Acceptance), kind == 7 ? Step::Homonymy : Step::ValidPublication);
+    EXPECT_EQ(stepAlone(h, Step::Acceptance), c.afterAcceptance);
     EXPECT_EQ(h.state.NavResult, NavResult::Forward);
-    EXPECT_EQ(h.state.ArticleRef, acceptanceRef(kind));
+    EXPECT_EQ(h.state.ArticleRef, c.acceptanceRef);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PublicationEveryKind, ::testing::Range(1, 10),
-                         [](const auto& info) { return kindName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PublicationEveryKind,
+    ::testing::Values(
+        KindCase{1, "36.1, 36.2", Step::NameForm, Step::ValidPublication},
+        KindCase{2, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+        KindCase{3, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+        KindCase{4, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+        KindCase{5, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+        KindCase{6, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+        KindCase{7, "H9.1", Step::NameForm, Step::Homonymy},
+        KindCase{8, "H9.1", Step::TypeRepetition, Step::ValidPublication},
+        KindCase{9, "H9.1", Step::TypeRepetition, Step::ValidPublication}),
+    [](const auto& info) { return kindName(info.param.kind); });
 
 TEST(PublicationStage, SpeciesPassingBothMeetsTheKindOfNameQuestion) {
     Harness h({{"frmPub", "?ref=29, 30, 31|cmdNext"},

@@ -245,114 +245,127 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, StatusVerdicts,
                                                        "cmdNo"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// An answer changed after the verdict's Back opens the other verdict, which ends the check.
-TEST(StatusStage, ConservedHybridSpeciesAnsweredOtherwiseAfterBack) {
-    Harness h({kConserved,
-               {"frmConserveUnlist", "cmdNo"},
-               {"frmCorrect", "cmdBack"},
-               {"frmConserveUnlist", "cmdYes"},
-               {"frmIncorrect", "txtArt?=14|cmdNewName"}});
-    h.state.RankKind = 8;
-    h.state.PubYear = 1900;
-    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "Restart");
-    expectFollowed(h);
-}
-
-TEST(StatusStage, ConservedFamilyThenNeitherAfterTheVerdictsBackGoesOn) {
-    Harness h({{"frmConserve", "lblInfo1?shown|Option1|cmdNext"},
-               {"frmCorrect", "cmdBack"},
-               {"frmConserve", "Option1?ticked|Option3|cmdNext"}});
-    h.state.RankKind = 1;
-    h.state.PubYear = 1790;  // a family never meets frmProscribed
-    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "NameForm");
-    expectFollowed(h);
-    EXPECT_EQ(h.context.screen(ScreenId::frmConserve).ScreenOutcome, "neither");
-}
-
-TEST(StatusStage, RejectedThenNeitherGoesOnToTheRelativeOrder) {
-    Harness h({{"frmConserve", "Option2|cmdNext"},
-               {"frmIncorrect", "cmdBack"},
-               {"frmConserve", "Option2?ticked|Option3|cmdNext"},
-               {"frmRelOrder", "?ref=5.1|cmdYes"}});
-    h.state.RankKind = 4;
-    h.state.PubYear = 1900;
-    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "NameForm");
-    expectFollowed(h);
-}
-
-TEST(StatusStage, ConservedSubdivisionOfGenusNeverReachesTheRelativeOrder) {
-    for (const char* answer : {"cmdYes", "cmdNo"}) {
-        Harness h({kConserved, {"frmConserveUnlist", answer}, {"*", "cmdNewName"}});
-        h.state.RankKind = 4;
-        h.state.PubYear = 1900;
-        EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "Restart") << answer;
-        expectFollowed(h);
-    }
-}
-
-TEST(StatusStage, BackOnConserveUnlistShowsConserveWithItsChoice) {
-    Harness h({kConserved,
-               {"frmConserveUnlist", "cmdBack"},
-               {"frmConserve", "?ref=14|Option1?ticked|Option3|cmdNext"}});
-    h.state.RankKind = 3;
-    h.state.PubYear = 1900;
-    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "NameForm");
-    expectFollowed(h);
-}
-
-TEST(StatusStage, ConserveUnlistBackAfterItsVerdictsBack) {
-    // Back on the verdict shows frmConserveUnlist; Back there shows frmConserve.
-    Harness h({kConserved,
-               {"frmConserveUnlist", "cmdYes"},
-               {"frmIncorrect", "cmdBack"},
-               {"frmConserveUnlist", "cmdBack"},
-               {"frmConserve", "cmdBack"}});
-    h.state.RankKind = 5;
-    h.state.PubYear = 1900;
-    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "Year");
-    expectFollowed(h);
-    EXPECT_EQ(h.state.NavResult, NavResult::Back);
-    // Back stores no word: the slot still holds the last answer.
-    EXPECT_EQ(h.context.screen(ScreenId::frmConserve).ScreenOutcome, "conserve");
-}
-
-struct BackCase {
+// Roads through the status stage that end where it hands over: the year screen after Back,
+// the restart after a verdict's New Name, or the name-form stage.
+struct RunCase {
     const char* name;
     int kind;
     int year;
     std::vector<Answer> road;
+    const char* leavesTo;  // the step the stage hands over to
+    NavResult nav;
+    const char* conserveWord = nullptr;  // frmConserve's slot afterwards, where it matters
 };
 
-class StatusBacks : public ::testing::TestWithParam<BackCase> {};
+class StatusRuns : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(StatusBacks, BackLeadsToTheYearScreen) {
-    const BackCase& c = GetParam();
+TEST_P(StatusRuns, LeaveWhereTheyShould) {
+    const RunCase& c = GetParam();
     Harness h(c.road, 2026);
     h.state.RankKind = static_cast<std::int16_t>(c.kind);
     h.state.PubYear = static_cast<std::int16_t>(c.year);
-    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), "Year");
+    EXPECT_EQ(stepName(leaveStatus(h, Step::Proscribed)), c.leavesTo);
     expectFollowed(h);
-    EXPECT_EQ(h.state.NavResult, NavResult::Back);
+    EXPECT_EQ(h.state.NavResult, c.nav);
+    if (c.conserveWord) {
+        EXPECT_EQ(h.context.screen(ScreenId::frmConserve).ScreenOutcome, c.conserveWord);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Backs, StatusBacks,
+    Runs, StatusRuns,
     ::testing::Values(
-        BackCase{"Proscribed", 5, 1753, {{"frmProscribed", "cmdBack"}}},
-        BackCase{"ConserveFamily", 1, 1900, {{"frmConserve", "cmdBack"}}},
-        BackCase{"ConserveAfterProscribed",
-                 3,
-                 1792,
-                 {{"frmProscribed", "cmdNo"}, {"frmConserve", "cmdBack"}}},
-        BackCase{"RelOrderNotConserve", 4, 1900, {kNeither, {"frmRelOrder", "cmdBack"}}},
-        BackCase{"RelOrderAfterProscribed",
-                 6,
-                 1883,
-                 {{"frmProscribed", "cmdNo"}, {"frmRelOrder", "cmdBack"}}},
-        BackCase{"ConserveAfterConserveUnlist",
-                 8,
-                 1900,
-                 {kConserved, {"frmConserveUnlist", "cmdBack"}, {"frmConserve", "cmdBack"}}}),
+        // Back on any status screen but frmConserveUnlist leads to the year screen.
+        RunCase{"BackOnProscribed", 5, 1753, {{"frmProscribed", "cmdBack"}}, "Year",
+                NavResult::Back},
+        RunCase{"BackOnConserveFamily", 1, 1900, {{"frmConserve", "cmdBack"}}, "Year",
+                NavResult::Back},
+        RunCase{"BackOnConserveAfterProscribed",
+                3,
+                1792,
+                {{"frmProscribed", "cmdNo"}, {"frmConserve", "cmdBack"}},
+                "Year",
+                NavResult::Back},
+        RunCase{"BackOnRelOrderNotConserve", 4, 1900, {kNeither, {"frmRelOrder", "cmdBack"}},
+                "Year", NavResult::Back},
+        RunCase{"BackOnRelOrderAfterProscribed",
+                6,
+                1883,
+                {{"frmProscribed", "cmdNo"}, {"frmRelOrder", "cmdBack"}},
+                "Year",
+                NavResult::Back},
+        RunCase{"BackOnConserveAfterConserveUnlist",
+                8,
+                1900,
+                {kConserved, {"frmConserveUnlist", "cmdBack"}, {"frmConserve", "cmdBack"}},
+                "Year",
+                NavResult::Back},
+        // Back on the verdict shows frmConserveUnlist; Back there shows frmConserve. Back
+        // stores no word: the slot still holds the last answer.
+        RunCase{"ConserveUnlistBackAfterItsVerdictsBack",
+                5,
+                1900,
+                {kConserved,
+                 {"frmConserveUnlist", "cmdYes"},
+                 {"frmIncorrect", "cmdBack"},
+                 {"frmConserveUnlist", "cmdBack"},
+                 {"frmConserve", "cmdBack"}},
+                "Year",
+                NavResult::Back,
+                "conserve"},
+        // An answer changed after the verdict's Back opens the other verdict, which ends the
+        // check.
+        RunCase{"ConservedHybridSpeciesAnsweredOtherwiseAfterBack",
+                8,
+                1900,
+                {kConserved,
+                 {"frmConserveUnlist", "cmdNo"},
+                 {"frmCorrect", "cmdBack"},
+                 {"frmConserveUnlist", "cmdYes"},
+                 {"frmIncorrect", "txtArt?=14|cmdNewName"}},
+                "Restart",
+                NavResult::Forward},
+        // A family never meets frmProscribed, even in a proscribed year.
+        RunCase{"ConservedFamilyThenNeitherAfterTheVerdictsBackGoesOn",
+                1,
+                1790,
+                {{"frmConserve", "lblInfo1?shown|Option1|cmdNext"},
+                 {"frmCorrect", "cmdBack"},
+                 {"frmConserve", "Option1?ticked|Option3|cmdNext"}},
+                "NameForm",
+                NavResult::Forward,
+                "neither"},
+        RunCase{"RejectedThenNeitherGoesOnToTheRelativeOrder",
+                4,
+                1900,
+                {{"frmConserve", "Option2|cmdNext"},
+                 {"frmIncorrect", "cmdBack"},
+                 {"frmConserve", "Option2?ticked|Option3|cmdNext"},
+                 {"frmRelOrder", "?ref=5.1|cmdYes"}},
+                "NameForm",
+                NavResult::Forward},
+        // Whichever verdict a conserved subdivision of a genus gets, it never reaches the
+        // relative order.
+        RunCase{"ConservedSubdivisionOfGenusWithEarlierSynonym",
+                4,
+                1900,
+                {kConserved, {"frmConserveUnlist", "cmdYes"}, {"*", "cmdNewName"}},
+                "Restart",
+                NavResult::Forward},
+        RunCase{"ConservedSubdivisionOfGenusWithoutEarlierSynonym",
+                4,
+                1900,
+                {kConserved, {"frmConserveUnlist", "cmdNo"}, {"*", "cmdNewName"}},
+                "Restart",
+                NavResult::Forward},
+        RunCase{"BackOnConserveUnlistShowsConserveWithItsChoice",
+                3,
+                1900,
+                {kConserved,
+                 {"frmConserveUnlist", "cmdBack"},
+                 {"frmConserve", "?ref=14|Option1?ticked|Option3|cmdNext"}},
+                "NameForm",
+                NavResult::Forward}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StatusStage, EnteredAtTheRelativeOrderByBackFromTheNameForm) {

@@ -6,13 +6,7 @@ namespace brelin::test {
 namespace {
 
 // The kind of name with the terms the rank screen sets along with it.
-void setKind(ChecklistState& st, int kind) {
-    static const char* const parent[] = {"",      "family",  "family",  "species", "genus",
-                                         "genus", "species", "species", "genus",   "species"};
-    st.RankKind = static_cast<std::int16_t>(kind);
-    st.ParentTerm = parent[kind];
-    st.NameTerm = (kind <= 3 || kind == 7) ? "name" : "epithet";
-}
+void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
 
 // Runs the stage once, as the main loop calls it, on a fresh check of the name.
 void runStage(Harness& h) {
@@ -45,8 +39,10 @@ std::string verdictCheck(const DecisionCase& c) {
     return std::string("txtArt?=") + c.ref;
 }
 
+// The questions as a subdivision of a genus, of a species and an infraspecific hybrid see
+// them.
 std::string queryOf(const char* screen, int kind) {
-    const std::string parent = kind == 4 ? "genus" : "species";
+    const std::string parent = kind == 4 ? "genus" : kind == 6 || kind == 9 ? "species" : "?";
     if (std::string(screen) == "frmIncludeType")
         return "lblQuery?=Does it include the type of its adopted " + parent + "?";
     return "lblQuery?=Does it repeat the name of its adopted " + parent + " unaltered?";
@@ -118,129 +114,176 @@ INSTANTIATE_TEST_SUITE_P(Rows, Decision,
                                     (c.included ? "yes" : "no") + "_" + (c.repeated ? "yes" : "no");
                          });
 
-TEST(TypeRepetition, AutonymBackShowsRepeatAgainAndItsAnswerCanChange) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdYes"},
-               {"frmRepeat", "cmdYes"},
-               {"frmAutonym",
-                "lblNote?=It is automatically established when a subdivision excluding the type of "
-                "the genus is published.|lblNote4?=See articles 11.6, 22.1, 32.6|cmdBack"},
-               {"frmRepeat", "cmdNo"},
-               {"frmInvalid", "txtArt?=22.2|cmdNewName"}});
-    setKind(h.state, 4);
+// Whole roads through the stage, with how the stage leaves the check.
+struct RoadCase {
+    const char* name;
+    int kind;
+    bool epithetFailed;  // InfraEpithetFailed from the name-form stage
+    std::vector<Answer> road;
+    bool checkEnded;
+    NavResult nav = NavResult::Forward;
+};
+
+class TypeRepetitionRoads : public ::testing::TestWithParam<RoadCase> {};
+
+TEST_P(TypeRepetitionRoads, EndAsTheyShould) {
+    const RoadCase& c = GetParam();
+    Harness h(c.road, 2026);
+    setKind(h.state, c.kind);
+    h.state.InfraEpithetFailed = c.epithetFailed;
     runStage(h);
     expectFollowed(h);
-    EXPECT_TRUE(h.state.CheckEnded);
+    EXPECT_EQ(h.state.CheckEnded, c.checkEnded);
+    EXPECT_EQ(h.state.NavResult, c.nav);
 }
 
-// The autonym cites the article of its rank whatever reference the road left behind.
-TEST(TypeRepetition, AutonymReferenceAfterComingBackFromAnInvalidVerdict) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdYes"},
-               {"frmRepeat", "cmdNo"},
-               {"frmInvalid", "txtArt?=22.2|cmdBack"},
-               {"frmRepeat", "cmdYes"},
-               {"frmAutonym", "lblNote4?=See articles 11.6, 22.1, 32.6|cmdNewName"}});
-    setKind(h.state, 4);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_TRUE(h.state.CheckEnded);
+const Answer kPartner{"frmValidPartner", "cmdYes"};
+
+// An illegitimate parent answered Yes: Invalid with the reference of the kind's rank, and
+// its Back asks the question again.
+RoadCase illegitimateParentYes(const char* name, int kind, const std::string& ref) {
+    return {name,
+            kind,
+            false,
+            {kPartner,
+             {"frmIncludeType", "cmdNo"},
+             {"frmRepeat", "cmdNo"},
+             {"frmRepeatIllegit", "?ref=" + ref + "|cmdYes"},
+             {"frmInvalid", "txtArt?=" + ref + "|cmdBack"},
+             {"frmRepeatIllegit", "?ref=" + ref + "|cmdYes"},
+             {"frmInvalid", "txtArt?=" + ref + "|cmdNewName"}},
+            true};
 }
 
-TEST(TypeRepetition, AutonymReferenceAfterComingBackFromAFailedEpithet) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdYes"},
-               {"frmRepeat", "cmdNo"},
-               {"frmInvalid", "txtArt?=24.3|cmdBack"},
-               {"frmRepeat", "cmdYes"},
-               {"frmAutonym", "lblNote4?=See articles 11.6, 26.1, 32.6|cmdNewName"}});
-    setKind(h.state, 6);
-    h.state.InfraEpithetFailed = true;
-    runStage(h);
-    expectFollowed(h);
+// No valid partner: Invalid with 35.1, and its Back asks the question again.
+RoadCase noPartner(const char* name, int kind) {
+    return {name,
+            kind,
+            false,
+            {{"frmValidPartner", "cmdNo"},
+             {"frmInvalid", "txtArt?=35.1|cmdBack"},
+             {"frmValidPartner", "?ref=35.1|cmdNo"},
+             {"frmInvalid", "txtArt?=35.1|cmdNewName"}},
+            true};
 }
 
-TEST(TypeRepetition, AutonymReferenceAfterComingBackFromTheIllegitimateParentQuestion) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdNo"},
-               {"frmRepeat", "cmdNo"},
-               {"frmRepeatIllegit", "?ref=27.2|cmdBack"},
-               {"frmRepeat", "?ref=27.2|cmdBack"},
-               {"frmIncludeType", "?ref=27.2|cmdYes"},
-               {"frmRepeat", "cmdYes"},
-               {"frmAutonym",
-                "lblNote?=It is automatically established when a subdivision excluding the type of "
-                "the species is published.|lblNote4?=See articles 11.6, 26.1, 32.6|cmdNewName"}});
-    setKind(h.state, 9);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_TRUE(h.state.CheckEnded);
-}
-
-TEST(TypeRepetition, AutonymReferenceAfterTheIllegitimateParentVerdict) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdNo"},
-               {"frmRepeat", "cmdNo"},
-               {"frmRepeatIllegit", "cmdYes"},
-               {"frmInvalid", "txtArt?=27.2|cmdBack"},
-               {"frmRepeatIllegit", "?ref=27.2|cmdBack"},
-               {"frmRepeat", "cmdBack"},
-               {"frmIncludeType", "cmdYes"},
-               {"frmRepeat", "cmdYes"},
-               {"frmAutonym", "lblNote4?=See articles 11.6, 26.1, 32.6|cmdBack"},
-               {"frmRepeat", "cmdYes"},
-               {"frmAutonym", "lblNote4?=See articles 11.6, 26.1, 32.6|cmdNewName"}});
-    setKind(h.state, 6);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_TRUE(h.state.CheckEnded);
-}
-
-TEST(TypeRepetition, IllegitimateParentYesGivesInvalidAndItsBackAsksAgain) {
-    for (int kind : {4, 6, 9}) {
-        const std::string ref = kind == 4 ? "22.5" : "27.2";
-        Harness h({{"frmValidPartner", "cmdYes"},
-                   {"frmIncludeType", "cmdNo"},
-                   {"frmRepeat", "cmdNo"},
-                   {"frmRepeatIllegit", "?ref=" + ref + "|cmdYes"},
-                   {"frmInvalid", "txtArt?=" + ref + "|cmdBack"},
-                   {"frmRepeatIllegit", "?ref=" + ref + "|cmdYes"},
-                   {"frmInvalid", "txtArt?=" + ref + "|cmdNewName"}});
-        setKind(h.state, kind);
-        runStage(h);
-        expectFollowed(h);
-        EXPECT_TRUE(h.state.CheckEnded) << kind;
-    }
-}
-
-TEST(TypeRepetition, IllegitimateParentNoAfterTheVerdictsBackPasses) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdNo"},
-               {"frmRepeat", "cmdNo"},
-               {"frmRepeatIllegit", "cmdYes"},
-               {"frmInvalid", "cmdBack"},
-               {"frmRepeatIllegit", "?ref=22.5|cmdNo"}});
-    setKind(h.state, 4);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_FALSE(h.state.CheckEnded);
-    EXPECT_EQ(h.state.NavResult, NavResult::Forward);
-}
-
-// Back on frmRepeatIllegit and a new answer pair leaves the illegitimate-parent question
-// out, as it is tested again.
-TEST(TypeRepetition, IllegitimateParentQuestionIsTestedAgainAtEveryRepeat) {
-    Harness h({{"frmValidPartner", "cmdYes"},
-               {"frmIncludeType", "cmdNo"},
-               {"frmRepeat", "cmdNo"},
-               {"frmRepeatIllegit", "cmdBack"},
-               {"frmRepeat", "cmdYes"},
-               {"frmInvalid", "txtArt?=27.1|cmdNewName"}});
-    setKind(h.state, 6);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_TRUE(h.state.CheckEnded);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Roads, TypeRepetitionRoads,
+    ::testing::Values(
+        RoadCase{"AutonymBackShowsRepeatAgainAndItsAnswerCanChange",
+                 4,
+                 false,
+                 {kPartner,
+                  {"frmIncludeType", "cmdYes"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmAutonym",
+                   "lblNote?=It is automatically established when a subdivision excluding the "
+                   "type of the genus is published.|lblNote4?=See articles 11.6, 22.1, "
+                   "32.6|cmdBack"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmInvalid", "txtArt?=22.2|cmdNewName"}},
+                 true},
+        // The autonym cites the article of its rank whatever reference the road left behind.
+        RoadCase{"AutonymReferenceAfterComingBackFromAnInvalidVerdict",
+                 4,
+                 false,
+                 {kPartner,
+                  {"frmIncludeType", "cmdYes"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmInvalid", "txtArt?=22.2|cmdBack"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmAutonym", "lblNote4?=See articles 11.6, 22.1, 32.6|cmdNewName"}},
+                 true},
+        RoadCase{"AutonymReferenceAfterComingBackFromAFailedEpithet",
+                 6,
+                 true,
+                 {kPartner,
+                  {"frmIncludeType", "cmdYes"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmInvalid", "txtArt?=24.3|cmdBack"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmAutonym", "lblNote4?=See articles 11.6, 26.1, 32.6|cmdNewName"}},
+                 true},
+        RoadCase{"AutonymReferenceAfterComingBackFromTheIllegitimateParentQuestion",
+                 9,
+                 false,
+                 {kPartner,
+                  {"frmIncludeType", "cmdNo"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmRepeatIllegit", "?ref=27.2|cmdBack"},
+                  {"frmRepeat", "?ref=27.2|cmdBack"},
+                  {"frmIncludeType", "?ref=27.2|cmdYes"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmAutonym",
+                   "lblNote?=It is automatically established when a subdivision excluding the "
+                   "type of the species is published.|lblNote4?=See articles 11.6, 26.1, "
+                   "32.6|cmdNewName"}},
+                 true},
+        RoadCase{"AutonymReferenceAfterTheIllegitimateParentVerdict",
+                 6,
+                 false,
+                 {kPartner,
+                  {"frmIncludeType", "cmdNo"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmRepeatIllegit", "cmdYes"},
+                  {"frmInvalid", "txtArt?=27.2|cmdBack"},
+                  {"frmRepeatIllegit", "?ref=27.2|cmdBack"},
+                  {"frmRepeat", "cmdBack"},
+                  {"frmIncludeType", "cmdYes"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmAutonym", "lblNote4?=See articles 11.6, 26.1, 32.6|cmdBack"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmAutonym", "lblNote4?=See articles 11.6, 26.1, 32.6|cmdNewName"}},
+                 true},
+        illegitimateParentYes("IllegitimateParentYesSubdivisionOfGenus", 4, "22.5"),
+        illegitimateParentYes("IllegitimateParentYesSubdivisionOfSpecies", 6, "27.2"),
+        illegitimateParentYes("IllegitimateParentYesInfraspecificHybrid", 9, "27.2"),
+        RoadCase{"IllegitimateParentNoAfterTheVerdictsBackPasses",
+                 4,
+                 false,
+                 {kPartner,
+                  {"frmIncludeType", "cmdNo"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmRepeatIllegit", "cmdYes"},
+                  {"frmInvalid", "cmdBack"},
+                  {"frmRepeatIllegit", "?ref=22.5|cmdNo"}},
+                 false},
+        // Back on frmRepeatIllegit and a new answer pair leaves the illegitimate-parent
+        // question out, as it is tested again.
+        RoadCase{"IllegitimateParentQuestionIsTestedAgainAtEveryRepeat",
+                 6,
+                 false,
+                 {kPartner,
+                  {"frmIncludeType", "cmdNo"},
+                  {"frmRepeat", "cmdNo"},
+                  {"frmRepeatIllegit", "cmdBack"},
+                  {"frmRepeat", "cmdYes"},
+                  {"frmInvalid", "txtArt?=27.1|cmdNewName"}},
+                 true},
+        RoadCase{"FamilySubdivisionAnsweredAlikeAfterTheIncorrectVerdictsBackGoesOn",
+                 2,
+                 false,
+                 {{"frmIncludeTypeFam", "cmdNo"},
+                  {"frmRepeatFam", "cmdYes"},
+                  {"frmIncorrect", "cmdBack"},
+                  {"frmRepeatFam", "cmdNo"}},
+                 false},
+        RoadCase{"FamilySubdivisionBacks",
+                 2,
+                 false,
+                 {{"frmIncludeTypeFam", "cmdYes"},
+                  {"frmRepeatFam", "cmdBack"},
+                  {"frmIncludeTypeFam", "?ref=19.4|cmdNo"},
+                  {"frmRepeatFam", "cmdBack"},
+                  {"frmIncludeTypeFam", "cmdBack"}},
+                 false,
+                 NavResult::Back},
+        noPartner("NoPartnerSubdivisionOfGenus", 4),
+        noPartner("NoPartnerSpecies", 5),
+        noPartner("NoPartnerSubdivisionOfSpecies", 6),
+        noPartner("NoPartnerHybridSpecies", 8),
+        noPartner("NoPartnerInfraspecificHybrid", 9)),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Subdivision of a family: frmIncludeTypeFam and frmRepeatFam, and no partner question.
 struct FamilyCase {
@@ -279,30 +322,6 @@ INSTANTIATE_TEST_SUITE_P(Pairs, FamilyDecision,
                                     (info.param.repeated ? "yes" : "no");
                          });
 
-TEST(TypeRepetition, FamilySubdivisionAnsweredAlikeAfterTheIncorrectVerdictsBackGoesOn) {
-    Harness h({{"frmIncludeTypeFam", "cmdNo"},
-               {"frmRepeatFam", "cmdYes"},
-               {"frmIncorrect", "cmdBack"},
-               {"frmRepeatFam", "cmdNo"}});
-    setKind(h.state, 2);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_FALSE(h.state.CheckEnded);
-}
-
-TEST(TypeRepetition, FamilySubdivisionBacks) {
-    Harness h({{"frmIncludeTypeFam", "cmdYes"},
-               {"frmRepeatFam", "cmdBack"},
-               {"frmIncludeTypeFam", "?ref=19.4|cmdNo"},
-               {"frmRepeatFam", "cmdBack"},
-               {"frmIncludeTypeFam", "cmdBack"}});
-    setKind(h.state, 2);
-    runStage(h);
-    expectFollowed(h);
-    EXPECT_EQ(h.state.NavResult, NavResult::Back);
-    EXPECT_FALSE(h.state.CheckEnded);
-}
-
 TEST(TypeRepetition, GenusPartnerQuestionNeverOpensAVerdict) {
     for (const char* answer : {"cmdYes", "cmdNo"}) {
         Harness h(
@@ -324,19 +343,6 @@ TEST(TypeRepetition, SpeciesAndHybridSpeciesMeetOnlyThePartnerQuestion) {
         expectFollowed(h);
         EXPECT_FALSE(h.state.CheckEnded) << kind;
         EXPECT_EQ(h.host.shown().size(), 1u) << kind;
-    }
-}
-
-TEST(TypeRepetition, NoPartnerIsInvalidWith35_1) {
-    for (int kind : {4, 5, 6, 8, 9}) {
-        Harness h({{"frmValidPartner", "cmdNo"},
-                   {"frmInvalid", "txtArt?=35.1|cmdBack"},
-                   {"frmValidPartner", "?ref=35.1|cmdNo"},
-                   {"frmInvalid", "txtArt?=35.1|cmdNewName"}});
-        setKind(h.state, kind);
-        runStage(h);
-        expectFollowed(h);
-        EXPECT_TRUE(h.state.CheckEnded) << kind;
     }
 }
 

@@ -18,9 +18,8 @@ std::string runStage(Harness& h) {
 }
 
 void setName(Harness& h, int kind, int year) {
-    h.state.RankKind = static_cast<std::int16_t>(kind);
+    setKindOfName(h.state, static_cast<std::int16_t>(kind));
     h.state.PubYear = static_cast<std::int16_t>(year);
-    h.state.NameTerm = (kind <= 3 || kind == 7) ? "name" : "epithet";
     h.state.ArticleRef = "36.1, 36.2";  // what the acceptance question left
 }
 

@@ -348,12 +348,14 @@ TEST(NameFormFamilyScreen, LabelsFollowTheKindAtEveryShowing) {
 TEST(NameFormOrthographyNotes, TextFollowsTheKind) {
     Harness h;
     h.state.NavResult = NavResult::Back;  // a notes screen leaves it alone
-    for (int kind : {3, 4, 3}) {
+    const std::pair<int, const char*> texts[] = {
+        {3, "lblGen?shown|lblSubgen?hidden"},
+        {4, "lblGen?hidden|lblSubgen?shown"},
+        {3, "lblGen?shown|lblSubgen?hidden"}};
+    for (const auto& [kind, shown] : texts) {
         h.state.RankKind = static_cast<std::int16_t>(kind);
-        const bool genus = kind == 3;
-        h.host.append({{"frmOrthHelp", std::string("Label1?shown|lblAll?shown|lblGen?") +
-                                           (genus ? "shown" : "hidden") + "|lblSubgen?" +
-                                           (genus ? "hidden" : "shown") + "|cmdCancel"}});
+        h.host.append({{"frmOrthHelp", std::string("Label1?shown|lblAll?shown|") + shown +
+                                           "|cmdCancel"}});
         EXPECT_EQ(h.show(ScreenId::frmOrthHelp), "") << kind;
         EXPECT_EQ(h.state.NavResult, NavResult::Back);
     }
@@ -362,10 +364,12 @@ TEST(NameFormOrthographyNotes, TextFollowsTheKind) {
 // The yellow note follows the kind afresh at every showing of the one screen.
 TEST(NameFormHybridParent, NoteOnlyForAnInfraspecificHybrid) {
     Harness h;
-    for (int kind : {8, 9, 8, 9}) {
+    const std::pair<int, const char*> notes[] = {
+        {8, "hidden"}, {9, "shown"}, {8, "hidden"}, {9, "shown"}};
+    for (const auto& [kind, note] : notes) {
         h.state.RankKind = static_cast<std::int16_t>(kind);
-        h.host.append({{"frmHybParent", std::string("lblQuery?shown|lblNoParent?") +
-                                            (kind == 9 ? "shown" : "hidden") + "|cmdYes"}});
+        h.host.append(
+            {{"frmHybParent", std::string("lblQuery?shown|lblNoParent?") + note + "|cmdYes"}});
         EXPECT_EQ(h.show(ScreenId::frmHybParent), "") << kind;
     }
     EXPECT_EQ(h.host.remaining(), 0u);

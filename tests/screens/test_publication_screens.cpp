@@ -13,9 +13,8 @@ namespace {
 // Screens shown from inside the answer (a verdict, a notes screen) follow in `after`.
 Screen& showWith(Harness& h, ScreenId id, int kind, int year, const std::string& actions,
                  std::vector<Answer> after = {}) {
-    h.state.RankKind = static_cast<std::int16_t>(kind);
+    setKindOfName(h.state, static_cast<std::int16_t>(kind));
     h.state.PubYear = static_cast<std::int16_t>(year);
-    h.state.NameTerm = (kind <= 3 || kind == 7) ? "name" : "epithet";
     h.host.append({{std::string(screenName(id)), actions}});
     h.host.append(std::move(after));
     EXPECT_EQ(h.show(id), "") << describe(h);

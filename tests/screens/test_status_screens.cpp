@@ -184,10 +184,12 @@ TEST(StatusScreens, ConserveNotesListsByKindWithNothingCarriedOver) {
 
 TEST(StatusScreens, ConserveFamilyNoteByKind) {
     Harness h;
-    for (int kind : {1, 3, 1, 4, 5, 8, 1, 2}) {
-        h.host.append(
-            {{"frmConserve", std::string(kind == 1 ? "lblInfo1?shown" : "lblInfo1?hidden") +
-                                 "|lblInfo2?shown|cmdBack"}});
+    const std::pair<int, const char*> notes[] = {{1, "shown"},  {3, "hidden"}, {1, "shown"},
+                                                 {4, "hidden"}, {5, "hidden"}, {8, "hidden"},
+                                                 {1, "shown"},  {2, "hidden"}};
+    for (const auto& [kind, info1] : notes) {
+        h.host.append({{"frmConserve",
+                        std::string("lblInfo1?") + info1 + "|lblInfo2?shown|cmdBack"}});
         h.state.RankKind = static_cast<std::int16_t>(kind);
         EXPECT_EQ(h.show(ScreenId::frmConserve), "") << kind;
     }

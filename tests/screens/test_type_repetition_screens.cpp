@@ -7,13 +7,7 @@ namespace brelin::test {
 namespace {
 
 // The kind of name with the terms the rank screen sets along with it.
-void setKind(ChecklistState& st, int kind) {
-    static const char* const parent[] = {"",      "family",  "family",  "species", "genus",
-                                         "genus", "species", "species", "genus",   "species"};
-    st.RankKind = static_cast<std::int16_t>(kind);
-    st.ParentTerm = parent[kind];
-    st.NameTerm = (kind <= 3 || kind == 7) ? "name" : "epithet";
-}
+void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
 
 struct LookCase {
     ScreenId id;
@@ -123,7 +117,7 @@ TEST(TypeRepetitionScreens, RepeatIllegitWordGoesByKindNotByNameTerm) {
         {6, "Does the name repeat, unaltered, the epithet of an illegitimate species?"},
         {9, "Does the name repeat, unaltered, the epithet of an illegitimate species?"},
         {4, "Does the name repeat, unaltered, the name of an illegitimate genus?"},
-        // The bounds of the word: 5 and above say "epithet", 4 and below "name".
+        // The word at the kinds on either side: a species says "epithet", a genus "name".
         {5, "Does the name repeat, unaltered, the epithet of an illegitimate genus?"},
         {3, "Does the name repeat, unaltered, the name of an illegitimate species?"},
     };
