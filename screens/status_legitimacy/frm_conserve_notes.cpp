@@ -29,7 +29,7 @@ frmConserveNotes::frmConserveNotes(Context& context)
                          std::string(18, ' ') + "All homonyms" + std::string(18, ' ') +
                          "Competing typification     Competing orhography",
                      arial(9.6))))
-        .narrowWidth = 240;
+        .narrowWidth = 212;
     add(listed(label("lblSp",
                      "Any combinations based on listed names" + std::string(8, ' ') +
                          "(if only a later combination is listed, the" + std::string(8, ' ') +
