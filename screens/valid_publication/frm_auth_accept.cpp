@@ -20,7 +20,8 @@ void frmAuthAccept::activate() {
     Screen::activate();
     const ChecklistState& st = state();
     // A hybrid genus names hybrids not yet found where every other kind names anticipatory ones.
-    const char* ruledOut = st.RankKind == kinds::HybridGenus ? " hybrids not yet found," : " anticipatory names,";
+    const char* ruledOut =
+        st.RankKind == kinds::HybridGenus ? " hybrids not yet found," : " anticipatory names,";
     control("lblNote1").caption =
         std::string("   This rules out names mentioned incidentally without intention ") +
         "to introduce them," + ruledOut + " names cited in synonymy and names defined only by a " +
