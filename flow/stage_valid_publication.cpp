@@ -56,8 +56,9 @@ void runValidPublicationStage(Context& context) {
                                                     .back = ValidPublicationStep::Done});
                 if (kindOfName.unanswered) return;
                 st.IsOriginalName = kindOfName.screen.control("optOriginal").checked;
-                step = (!st.IsOriginalName && isEpithet(kind)) ? ValidPublicationStep::BasIllegit
-                                                               : ValidPublicationStep::Desc;
+                // These rules go by the order of the kinds on the rank screen: below a genus.
+                step = (!st.IsOriginalName && kind > kinds::Genus) ? ValidPublicationStep::BasIllegit
+                                                                   : ValidPublicationStep::Desc;
                 break;
             }
             case ValidPublicationStep::BasIllegit: {  // not an original name, below genus
@@ -97,7 +98,7 @@ void runValidPublicationStage(Context& context) {
                                        ValidPublicationStep::Desc, ValidPublicationStep::TypeCit);
                 break;
             case ValidPublicationStep::TypeCit:  // from 1990, species and below
-                if (!isSpeciesRank(kind) || year <= 1989) {
+                if (kind <= kinds::SubdivisionOfGenus || year <= 1989) {
                     step = ValidPublicationStep::Piecemeal;
                     break;
                 }
@@ -106,7 +107,7 @@ void runValidPublicationStage(Context& context) {
                                        ValidPublicationStep::Piecemeal);
                 break;
             case ValidPublicationStep::CombMade:  // a combination below genus
-                if (!isEpithet(kind)) {
+                if (kind <= kinds::Genus) {
                     step = ValidPublicationStep::CombBas;
                     break;
                 }

@@ -47,7 +47,7 @@ void frmDesc::activate() {
     // The tick is cleared at every activation, also when the notes screen closes.
     Control& chk3 = control("chk3");
     chk3.checked = false;
-    chk3.enabled = year <= 1907 && isSpeciesRank(kind);
+    chk3.enabled = year <= 1907 && kind >= kinds::Species;
     control("lblType").visible = isFamilyRank(kind);
     control("lblNote").visible = isOneOf(kind, {kinds::Genus, kinds::Species});
 }

@@ -19,7 +19,7 @@ void frmRepeatIllegit::activate() {
     const ChecklistState& st = state();
     // The word goes by the kind of name, not by NameTerm: a subdivision of a genus repeats
     // a "name" although its own part is an epithet.
-    const std::string what = isSpeciesRank(st.RankKind) ? "epithet" : "name";
+    const std::string what = st.RankKind >= kinds::Species ? "epithet" : "name";
     control("lblQuery").caption = "Does the name repeat, unaltered, the " + what +
                                   " of an illegitimate " + st.ParentTerm + "?";
 }
