@@ -48,6 +48,8 @@ private:
     QWidget* makeLine(const Control& c);
     void place(const Control& c, QWidget* w);
     void addToContainer(const Control& c, QWidget* widget, QLayout* row = nullptr);
+    void joinToAbove(QWidget* above, QWidget* w, QBoxLayout* list);
+    void keepOffTheTopEdge();
     int childCount(const std::string& container) const;
     void stretchRows();
     void addAnswerRow();
@@ -95,6 +97,7 @@ DialogParts DialogBuilder::build() {
         parts_.widgets[i] = w;
         place(c, w);
     }
+    keepOffTheTopEdge();
     stretchRows();
     addAnswerRow();
     content_->addLayout(foot_);
@@ -145,7 +148,10 @@ QWidget* DialogBuilder::makeLabel(const Control& c) {
                      : c.align == Align::Right ? Qt::AlignRight
                                                : Qt::AlignLeft) |
                     Qt::AlignTop);
-    l->setContentsMargins(c.indent, c.background ? 2 : 0, 0, c.background ? 2 : 0);
+    // On a ground of its own straight on the window, the text keeps off the ground's edges.
+    const int side = c.background && c.container.empty() ? 6 : 0;
+    l->setContentsMargins(c.indent + side, c.background ? 2 : 0, side, c.background ? 2 : 0);
+    if (c.narrowWidth > 0) l->setMaximumWidth(c.indent + c.narrowWidth);
     paint(l, c.background, c.foreground);
     return l;
 }
@@ -161,6 +167,9 @@ QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
     box->setObjectName(toQString(c.name));
     box->setAccessibleName(spoken(c));
     paint(box, c.background, c.foreground);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, disabledGround());  // a box that won't tick looks it
+    box->setPalette(pal);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(4);
@@ -294,8 +303,10 @@ void DialogBuilder::place(const Control& c, QWidget* w) {
         w->setSizePolicy(policy);
     }
     if (c.place == Place::Hint) {
+        // At the top right, left of the corner button: after the row's stretch, which
+        // comes first.
         if (auto* l = qobject_cast<QLabel*>(w)) l->setWordWrap(false);
-        top_->insertWidget(top_->count() - 1, w, 0, Qt::AlignBottom);
+        top_->insertWidget(1, w, 0, Qt::AlignBottom);
     } else if (c.place == Place::Foot) {
         foot_->addWidget(w);
     } else {
@@ -305,6 +316,23 @@ void DialogBuilder::place(const Control& c, QWidget* w) {
 
 void DialogBuilder::addToContainer(const Control& c, QWidget* widget, QLayout* row) {
     QBoxLayout* list = c.container.empty() ? body_ : holders_[c.container].list;
+    auto* label = qobject_cast<QLabel*>(widget);
+    // Texts side by side in a row share a middle line, level with a text box beside them.
+    if (label && qobject_cast<QHBoxLayout*>(list))
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    const auto i = static_cast<std::size_t>(&c - controls_.data());
+    if (list && label && c.joinsAbove && i > 0 && parts_.widgets[i - 1]) {
+        joinToAbove(parts_.widgets[i - 1], widget, list);
+        return;
+    }
+    if (label && c.narrowWidth > 0) {
+        // Layouts ask a label its height for their whole width, not for its narrower
+        // one; in a row of its own with room to spare beside it, it is asked for its own.
+        auto* narrow = new QHBoxLayout;
+        narrow->addWidget(label);
+        narrow->addStretch(1);
+        row = narrow;
+    }
     if (list) {
         if (row)
             list->addLayout(row);
@@ -319,6 +347,30 @@ void DialogBuilder::addToContainer(const Control& c, QWidget* widget, QLayout* r
     else
         h.grid->addWidget(widget, h.placed % h.rows, h.placed / h.rows);
     ++h.placed;
+}
+
+// A label that finishes the text above it stands right under it, with no gap between
+// the two, so that they read as one.
+void DialogBuilder::joinToAbove(QWidget* above, QWidget* w, QBoxLayout* list) {
+    const int at = list->indexOf(above);
+    if (at < 0) {
+        list->addWidget(w);
+        return;
+    }
+    delete list->takeAt(at);  // the widget's place only; the widget stays
+    auto* pair = new QVBoxLayout;
+    pair->setSpacing(0);
+    pair->addWidget(above);
+    pair->addWidget(w);
+    list->insertLayout(at, pair);
+}
+
+// Back touches the window's top edge; with no corner button and no hint in the top row,
+// the first text keeps a margin from it instead.
+void DialogBuilder::keepOffTheTopEdge() {
+    if (top_->count() > 1) return;  // more than the row's stretch
+    const QMargins m = content_->contentsMargins();
+    content_->setContentsMargins(m.left(), 10, m.right(), m.bottom());
 }
 
 // In a row of controls side by side, the last one takes the room that is left.
@@ -351,7 +403,8 @@ void DialogBuilder::addBand() {
     if (!bandRow_) return;
     auto* band = new QFrame;
     band->setObjectName(QStringLiteral("band"));
-    paint(band, screen_.band, colour::black);
+    paint(band, screen_.band, screen_.bandOutline.value_or(colour::black));
+    if (screen_.bandOutline) band->setFrameStyle(QFrame::Box | QFrame::Plain);
     bandRow_->setContentsMargins(14, 8, 14, 8);
     band->setLayout(bandRow_);
     if (bandRow_->count() == 1) {
@@ -365,10 +418,12 @@ void DialogBuilder::addBand() {
 
 // Tab order from top to bottom: the corner button, the body in its order, the answer
 // buttons, the band. The first control of the body, or the first answer button, takes
-// the focus, never Back, so that Enter cannot go back by accident.
+// the focus, never Back, so that Enter cannot go back by accident. On a verdict the
+// reference is there to be read: the focus starts on the band, at New Name.
 void DialogBuilder::setTabOrder() {
     std::vector<QWidget*> order;
     QWidget* first = nullptr;
+    const Place firstPlace = screen_.kind() == ScreenKind::Verdict ? Place::Band : Place::Flow;
     for (Place place : {Place::Corner, Place::Flow, Place::Row, Place::Band}) {
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             const Control& c = controls_[i];
@@ -378,7 +433,7 @@ void DialogBuilder::setTabOrder() {
             QWidget* w = parts_.boxes[i] ? parts_.boxes[i] : parts_.widgets[i];
             if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
             order.push_back(w);
-            if (!first && place != Place::Corner) first = w;
+            if (!first && place != Place::Corner && (place == firstPlace || firstPlace == Place::Flow)) first = w;
         }
     }
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);

@@ -7,6 +7,10 @@ namespace brelin {
 
 QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
+QColor disabledText() { return QColor(128, 128, 128); }
+
+QColor disabledGround() { return QColor(224, 224, 224); }
+
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
 QString spoken(const Control& control) {
@@ -24,8 +28,13 @@ QString spoken(const Control& control) {
 
 void paint(QWidget* widget, std::optional<Rgb> background, Rgb foreground) {
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, toQColor(foreground));
-    pal.setColor(QPalette::Text, toQColor(foreground));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, toQColor(foreground));
+        pal.setColor(group, QPalette::Text, toQColor(foreground));
+    }
+    // What cannot be used reads grey, whatever its colour when it can.
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, disabledText());
+    pal.setColor(QPalette::Disabled, QPalette::Text, disabledText());
     if (background) {
         pal.setColor(QPalette::Window, toQColor(*background));
         pal.setColor(QPalette::Base, toQColor(*background));
