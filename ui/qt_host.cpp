@@ -5,7 +5,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 
-#include "focus_connections.h"
 #include "screen_view.h"
 
 namespace brelin {
@@ -37,12 +36,8 @@ void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);
     view.sync();
     view.prepareShowing();
-    // Late activations reach the dialogs whose showings ended since the last time here.
-    for (QDialog* shownBefore : endedShowings_) settleFocusConnections(shownBefore);
-    endedShowings_.clear();
     ++showings_;
     view.dialog()->exec();
-    endedShowings_.push_back(view.dialog());
 }
 
 QDialog* QtHost::layOut(Screen& screen) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "host.h"
 #include "screen.h"
@@ -49,7 +48,6 @@ private:
     ScreenView* built(const Screen& screen) const;
 
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
-    std::vector<QDialog*> endedShowings_;  // dialogs hidden since the last showing began
     bool ended_ = false;
     int showings_ = 0;
 };

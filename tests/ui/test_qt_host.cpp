@@ -193,6 +193,9 @@ int focusConnections(QWindow* window) {
     return static_cast<int>(heard.count());
 }
 
+// Qt connects a window's focus signal to the application when the window is activated;
+// a dialog hidden from its own handler under a verdict must not gather one connection a
+// showing, which would make memory and signal time grow with every name.
 TEST(QtHost, FocusConnectionsDoNotPileUpOverNestedShowings) {
     Program p;
     for (int round = 0; round < 25; ++round) {
