@@ -1,7 +1,10 @@
 #include "qt_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -61,6 +64,55 @@ QString UiProgram::runWith(std::vector<UiStep> steps) {
     if (!driver.failure().isEmpty()) return driver.failure();
     if (!driver.finished()) return QStringLiteral("steps left");
     return {};
+}
+
+bool ticked(QWidget* window, const char* name) {
+    auto* box = named<QAbstractButton>(window, name);
+    return box && box->isChecked();
+}
+
+bool visible(QWidget* window, const char* name) {
+    auto* w = named(window, name);
+    return w && w->isVisible();
+}
+
+QString labelText(QWidget* window, const char* name) {
+    auto* l = named<QLabel>(window, name);
+    return l ? l->text() : QStringLiteral("<none>");
+}
+
+QString boxText(QWidget* window, const char* name) {
+    auto* e = named<QLineEdit>(window, name);
+    return e ? e->text() : QStringLiteral("<none>");
+}
+
+QString boxCaption(QWidget* window, const char* name) {
+    QLabel* caption = captionOf(named<QAbstractButton>(window, name));
+    return caption ? caption->text() : QStringLiteral("<none>");
+}
+
+QString windowsLeftOpen() {
+    QStringList open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) open << (w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName());
+    return open.join(u' ');
+}
+
+void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> act, int tries) {
+    QTimer::singleShot(1, qApp, [&host, ready, act, tries] {
+        if (ready()) {
+            act();
+        } else if (tries > 0) {
+            whenReady(host, ready, act, tries - 1);
+        } else {
+            ADD_FAILURE() << "the screen never came back";
+            host.endProgram();
+        }
+    });
+}
+
+void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act) {
+    whenReady(host, [&host, depth] { return host.stack().size() == depth; }, std::move(act));
 }
 
 QLabel* captionOf(const QAbstractButton* box) {

@@ -59,8 +59,31 @@ struct UiProgram {
     Context context;
 };
 
+// Looking widgets up by their control's name, in a screen's window.
+template <typename T = QWidget>
+T* named(QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+bool ticked(QWidget* window, const char* name);   // a tick box or option, checked
+bool visible(QWidget* window, const char* name);  // there and shown
+// The texts a user reads, or "<none>" when there is no such widget.
+QString labelText(QWidget* window, const char* name);
+QString boxText(QWidget* window, const char* name);     // a text box's text
+QString boxCaption(QWidget* window, const char* name);  // the caption beside a tick box
+
 // The caption drawn beside a box: the label in its window whose buddy the box is, or null.
 QLabel* captionOf(const QAbstractButton* box);
+
+// The names of the top-level windows still on the screen, empty when there are none.
+QString windowsLeftOpen();
+
+// Runs act once ready holds, polling from timers of their own, so that a nested modal
+// showing that act opens blocks nothing. For a screen that comes back to the front after
+// a help screen over it has closed, which the driver does not act on. Fails the test and
+// ends the program when it never holds.
+void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> act, int tries = 5000);
+// The same, once the host is down to `depth` screens.
+void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act);
 
 // Actions for steps.
 void click(QWidget* window, const char* buttonName);

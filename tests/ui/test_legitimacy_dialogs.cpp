@@ -12,32 +12,6 @@
 namespace brelin::test {
 namespace {
 
-QString labelText(QWidget* w, const char* name) {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-    return QStringLiteral("<none>");
-}
-
-// Runs act (from a timer of its own, so that a nested modal showing does not block the
-// polling) once condition holds. The driver acts only on new showings; this is for a
-// screen that comes back to the front when a help screen over it closes.
-void once(std::function<bool()> condition, std::function<void()> act) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(1);
-    QObject::connect(timer, &QTimer::timeout, qApp, [timer, condition, act] {
-        if (!condition()) return;
-        timer->stop();
-        timer->deleteLater();
-        QTimer::singleShot(0, qApp, act);
-    });
-    timer->start();
-}
-
-bool noWindowLeftOpen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) return false;
-    return true;
-}
-
 // The priority question opens its two help screens over itself; each closes back to the
 // question, unchanged and still waiting for its answer.
 TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
@@ -76,7 +50,7 @@ TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
              ASSERT_NE(band, nullptr);
              EXPECT_EQ(band->palette().color(QPalette::Window), QColor(0, 255, 255));
              EXPECT_TRUE(priority->isVisible());  // the question stays up beneath
-             once(backAtPriority, [&] {
+             whenReady(p.host, backAtPriority, [&] {
                  checkPriorityUnchanged();
                  click(priority, "cmdAuthorNotes");
              });
@@ -87,7 +61,7 @@ TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
              EXPECT_EQ(w->windowTitle(), "frmAuthorNotes");
              EXPECT_EQ(labelText(w, "lblTitle"), "Author citation");
              EXPECT_TRUE(priority->isVisible());
-             once(backAtPriority, [&] {
+             whenReady(p.host, backAtPriority, [&] {
                  checkPriorityUnchanged();
                  click(priority, "cmdHelp");
              });
@@ -95,7 +69,7 @@ TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
          }},
         {"frmPriorNotes",  // a help screen can be opened again and again
          [&](QWidget* w) {
-             once(backAtPriority, [&] {
+             whenReady(p.host, backAtPriority, [&] {
                  checkPriorityUnchanged();
                  click(priority, "cmdYes");
              });
@@ -108,7 +82,7 @@ TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
     EXPECT_EQ(p.state.NavResult, NavResult::Forward);
     EXPECT_EQ(p.context.screen(ScreenId::frmPriority).ScreenOutcome, "");
     EXPECT_FALSE(p.host.ended());
-    EXPECT_TRUE(noWindowLeftOpen());
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 // frmUnaware shows its verdict over itself and hides only when the verdict has closed.
@@ -140,7 +114,7 @@ TEST(LegitimacyDialogs, UnawareStaysUpBeneathItsVerdict) {
     ASSERT_NE(unaware, nullptr);
     EXPECT_FALSE(unaware->isVisible());
     EXPECT_EQ(p.state.NavResult, NavResult::Again);  // the verdict's Back, not overwritten
-    EXPECT_TRUE(noWindowLeftOpen());
+    EXPECT_EQ(windowsLeftOpen(), "");
 
     verdictSeen = false;
     const auto awareSteps = std::vector<UiStep>{
@@ -161,7 +135,7 @@ TEST(LegitimacyDialogs, UnawareStaysUpBeneathItsVerdict) {
     EXPECT_TRUE(verdictSeen);
     EXPECT_FALSE(unaware->isVisible());
     EXPECT_EQ(p.state.NavResult, NavResult::Forward);
-    EXPECT_TRUE(noWindowLeftOpen());
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 // The two screens that open at a place of their own, with a border that can be resized.
@@ -184,7 +158,7 @@ TEST(LegitimacyDialogs, FixedPlaceResizableScreens) {
              }}};
         EXPECT_EQ(p.showWith(id, steps), "") << screenName(id);
         EXPECT_EQ(p.state.NavResult, NavResult::Back);
-        EXPECT_TRUE(noWindowLeftOpen());
+        EXPECT_EQ(windowsLeftOpen(), "");
     }
 }
 

@@ -16,51 +16,6 @@
 namespace brelin::test {
 namespace {
 
-bool ticked(QWidget* window, const char* name) {
-    auto* box = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    return box && box->isChecked();
-}
-
-bool visible(QWidget* window, const char* name) {
-    auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
-    return w && w->isVisible();
-}
-
-// The caption drawn beside a tick box.
-QString boxCaption(QWidget* window, const char* name) {
-    auto* box = window->findChild<QCheckBox*>(QString::fromLatin1(name));
-    if (!box) return QStringLiteral("<none>");
-    auto* caption = captionOf(box);
-    return caption ? caption->text() : QStringLiteral("<none>");
-}
-
-QString boxText(QWidget* window, const char* name) {
-    auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
-    return box ? box->text() : QStringLiteral("<none>");
-}
-
-bool anyWindowLeftOpen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) return true;
-    return false;
-}
-
-// Acts once the flow has come back to a screen, e.g. after notes over it have closed and
-// its activation has run again. The driver acts only on new showings, so this waits itself.
-void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> act,
-               int tries = 5000) {
-    QTimer::singleShot(1, [&host, ready, act, tries] {
-        if (ready()) {
-            act();
-        } else if (tries > 0) {
-            whenReady(host, ready, act, tries - 1);
-        } else {
-            ADD_FAILURE() << "the screen never came back";
-            host.endProgram();
-        }
-    });
-}
-
 TEST(NameFormDialogs, GenusTicksStayForTheNextName) {
     UiProgram p;
     p.state.RankKind = 3;
@@ -111,7 +66,7 @@ TEST(NameFormDialogs, GenusTicksStayForTheNextName) {
     EXPECT_FALSE(p.state.CheckEnded);
     EXPECT_EQ(p.context.screen(ScreenId::frmNameOfGenus).ScreenOutcome, "pass");
     EXPECT_FALSE(p.context.screen(ScreenId::frmNameOfGenus).control("chk1").checked);
-    EXPECT_FALSE(anyWindowLeftOpen());
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 TEST(NameFormDialogs, NotesOverTheQuestionReturnToItUnchanged) {
@@ -160,7 +115,7 @@ TEST(NameFormDialogs, NotesOverTheQuestionReturnToItUnchanged) {
     EXPECT_TRUE(cameBack);
     EXPECT_EQ(p.state.NavResult, NavResult::Back);
     EXPECT_TRUE(p.context.screen(ScreenId::frmNameOfSp).control("chk2").checked);
-    EXPECT_FALSE(anyWindowLeftOpen());
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 TEST(NameFormDialogs, FollowUpVerdictBackShowsTheFollowUpWithItsOption) {
@@ -207,7 +162,7 @@ TEST(NameFormDialogs, FollowUpVerdictBackShowsTheFollowUpWithItsOption) {
     EXPECT_TRUE(driver.finished());
     EXPECT_TRUE(p.state.CheckEnded);
     EXPECT_EQ(p.state.NavResult, NavResult::Forward);
-    EXPECT_FALSE(anyWindowLeftOpen());
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 TEST(NameFormDialogs, SubdivisionOfAFamilyKeepsTheRectangleSize) {

@@ -13,26 +13,6 @@
 namespace brelin::test {
 namespace {
 
-QCheckBox* box(QWidget* w, const char* name) {
-    return w->findChild<QCheckBox*>(QString::fromLatin1(name));
-}
-
-QRadioButton* optionOf(QWidget* w, const char* name) {
-    return w->findChild<QRadioButton*>(QString::fromLatin1(name));
-}
-
-bool shown(QWidget* w, const char* name) {
-    auto* child = w->findChild<QWidget*>(QString::fromLatin1(name));
-    return child && child->isVisible();
-}
-
-// Nothing of the check may be left on the screen when a test ends.
-void expectNoWindowLeft() {
-    QApplication::processEvents();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-}
-
 TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicBoxResets) {
     UiProgram p;
     p.state.PubYear = 2012;
@@ -40,10 +20,10 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
         p.showWith(ScreenId::frmPub,
                    {{"frmPub", [&](QWidget* w) {
                          EXPECT_EQ(w->windowTitle(), "frmPub");
-                         EXPECT_TRUE(box(w, "chk1")->isChecked());
-                         EXPECT_TRUE(box(w, "chk2")->isChecked());
-                         EXPECT_FALSE(box(w, "chk3")->isChecked());
-                         EXPECT_TRUE(box(w, "chk3")->isEnabled());
+                         EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
+                         EXPECT_TRUE(named<QCheckBox>(w, "chk2")->isChecked());
+                         EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isChecked());
+                         EXPECT_TRUE(named<QCheckBox>(w, "chk3")->isEnabled());
                          choose(w, "chk1");  // untick
                          choose(w, "chk3");  // tick: electronic publication alone passes from 2012
                          EXPECT_FALSE(p.context.screen(ScreenId::frmPub).control("chk1").checked);
@@ -58,10 +38,10 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
     failure =
         p.showWith(ScreenId::frmPub, {{"frmPub",
                                        [&](QWidget* w) {
-                                           EXPECT_FALSE(box(w, "chk1")->isChecked());
-                                           EXPECT_TRUE(box(w, "chk2")->isChecked());
-                                           EXPECT_FALSE(box(w, "chk3")->isChecked());
-                                           EXPECT_FALSE(box(w, "chk3")->isEnabled());
+                                           EXPECT_FALSE(named<QCheckBox>(w, "chk1")->isChecked());
+                                           EXPECT_TRUE(named<QCheckBox>(w, "chk2")->isChecked());
+                                           EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isChecked());
+                                           EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isEnabled());
                                            EXPECT_EQ(w->findChild<QLabel*>("lblNote4")->text(),
                                                      "Seed exchange lists are not acceptable.");
                                            click(w, "cmdNext");
@@ -72,13 +52,14 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
     EXPECT_EQ(p.context.screen(ScreenId::frmPub).ScreenOutcome, "fail");
 
     failure = p.showWith(ScreenId::frmPub, {{"frmPub", [&](QWidget* w) {
-                                                 EXPECT_FALSE(box(w, "chk1")->isChecked());
+                                                 EXPECT_FALSE(named<QCheckBox>(w, "chk1")->isChecked());
                                                  choose(w, "chk1");
                                                  click(w, "cmdNext");
                                              }}});
     EXPECT_EQ(failure, "");
     EXPECT_EQ(p.context.screen(ScreenId::frmPub).ScreenOutcome, "pass");
-    expectNoWindowLeft();
+    QApplication::processEvents();
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 TEST(PublicationDialogs, DescIllustrationTickIsGoneWhenItsNotesClose) {
@@ -90,18 +71,18 @@ TEST(PublicationDialogs, DescIllustrationTickIsGoneWhenItsNotesClose) {
         ScreenId::frmDesc,
         {{"frmDesc",
           [&](QWidget* w) {
-              EXPECT_TRUE(box(w, "chk1")->isChecked());
-              EXPECT_TRUE(box(w, "chk3")->isEnabled());
+              EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
+              EXPECT_TRUE(named<QCheckBox>(w, "chk3")->isEnabled());
               choose(w, "chk3");
               choose(w, "chk2");
-              EXPECT_TRUE(box(w, "chk3")->isChecked());
+              EXPECT_TRUE(named<QCheckBox>(w, "chk3")->isChecked());
               click(w, "cmdHelp");  // returns when the notes have closed
               returned = true;
               EXPECT_TRUE(w->isVisible());
-              EXPECT_FALSE(box(w, "chk3")->isChecked());
+              EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isChecked());
               EXPECT_FALSE(p.context.screen(ScreenId::frmDesc).control("chk3").checked);
-              EXPECT_TRUE(box(w, "chk1")->isChecked());
-              EXPECT_TRUE(box(w, "chk2")->isChecked());
+              EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
+              EXPECT_TRUE(named<QCheckBox>(w, "chk2")->isChecked());
               EXPECT_EQ(p.state.NavResult, NavResult::Forward);
               click(w, "cmdNext");
           }},
@@ -119,7 +100,8 @@ TEST(PublicationDialogs, DescIllustrationTickIsGoneWhenItsNotesClose) {
     EXPECT_EQ(failure, "");
     EXPECT_TRUE(returned);
     EXPECT_EQ(p.context.screen(ScreenId::frmDesc).ScreenOutcome, "pass");
-    expectNoWindowLeft();
+    QApplication::processEvents();
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 TEST(PublicationDialogs, PiecemealBoxIsBareAndFollowsTheOption) {
@@ -130,16 +112,16 @@ TEST(PublicationDialogs, PiecemealBoxIsBareAndFollowsTheOption) {
         p.showWith(ScreenId::frmDescrPiecemeal,
                    {{"frmDescrPiecemeal",
                      [&](QWidget* w) {
-                         EXPECT_TRUE(optionOf(w, "opt1")->isChecked());
-                         EXPECT_FALSE(shown(w, "sha1"));
-                         EXPECT_FALSE(shown(w, "chk1"));
-                         EXPECT_FALSE(shown(w, "lbl1"));
+                         EXPECT_TRUE(named<QRadioButton>(w, "opt1")->isChecked());
+                         EXPECT_FALSE(visible(w, "sha1"));
+                         EXPECT_FALSE(visible(w, "chk1"));
+                         EXPECT_FALSE(visible(w, "lbl1"));
 
                          choose(w, "opt2");
-                         EXPECT_TRUE(shown(w, "sha1"));
-                         EXPECT_TRUE(shown(w, "chk1"));
-                         EXPECT_TRUE(shown(w, "lbl1"));
-                         QCheckBox* chk1 = box(w, "chk1");
+                         EXPECT_TRUE(visible(w, "sha1"));
+                         EXPECT_TRUE(visible(w, "chk1"));
+                         EXPECT_TRUE(visible(w, "lbl1"));
+                         QCheckBox* chk1 = named<QCheckBox>(w, "chk1");
                          auto* lbl1 = w->findChild<QLabel*>("lbl1");
                          // A bare box: no caption of its own, but a spoken name from the label
                          // beside it.
@@ -155,14 +137,14 @@ TEST(PublicationDialogs, PiecemealBoxIsBareAndFollowsTheOption) {
                          choose(w, "chk1");
                          EXPECT_TRUE(chk1->isChecked());
                          choose(w, "opt1");
-                         EXPECT_FALSE(shown(w, "sha1"));
-                         EXPECT_FALSE(shown(w, "chk1"));
+                         EXPECT_FALSE(visible(w, "sha1"));
+                         EXPECT_FALSE(visible(w, "chk1"));
                          EXPECT_FALSE(chk1->isChecked());
 
                          // Selected without a click, as the keyboard or a screen reader does.
-                         optionOf(w, "opt2")->setChecked(true);
-                         EXPECT_TRUE(shown(w, "sha1"));
-                         EXPECT_TRUE(shown(w, "chk1"));
+                         named<QRadioButton>(w, "opt2")->setChecked(true);
+                         EXPECT_TRUE(visible(w, "sha1"));
+                         EXPECT_TRUE(visible(w, "chk1"));
                          EXPECT_FALSE(chk1->isChecked());
                          click(w, "cmdNext");
                      }},
@@ -170,7 +152,8 @@ TEST(PublicationDialogs, PiecemealBoxIsBareAndFollowsTheOption) {
     EXPECT_EQ(failure, "");
     EXPECT_EQ(p.context.screen(ScreenId::frmDescrPiecemeal).ScreenOutcome, "fail");
     EXPECT_EQ(p.state.NavResult, NavResult::Forward);
-    expectNoWindowLeft();
+    QApplication::processEvents();
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 TEST(PublicationDialogs, IllegitimateBasionymPanelFollowsTheOption) {
@@ -178,22 +161,23 @@ TEST(PublicationDialogs, IllegitimateBasionymPanelFollowsTheOption) {
     const QString failure =
         p.showWith(ScreenId::frmBasIllegit,
                    {{"frmBasIllegit", [&](QWidget* w) {
-                         EXPECT_TRUE(optionOf(w, "optLegit")->isChecked());
-                         EXPECT_FALSE(shown(w, "sha1"));
-                         optionOf(w, "optIllegit")->setChecked(true);
-                         EXPECT_TRUE(shown(w, "sha1"));
-                         EXPECT_TRUE(shown(w, "lbl1"));
-                         EXPECT_TRUE(shown(w, "lbl2"));
+                         EXPECT_TRUE(named<QRadioButton>(w, "optLegit")->isChecked());
+                         EXPECT_FALSE(visible(w, "sha1"));
+                         named<QRadioButton>(w, "optIllegit")->setChecked(true);
+                         EXPECT_TRUE(visible(w, "sha1"));
+                         EXPECT_TRUE(visible(w, "lbl1"));
+                         EXPECT_TRUE(visible(w, "lbl2"));
                          EXPECT_EQ(w->findChild<QFrame*>("sha1")->palette().color(QPalette::Window),
                                    QColor(255, 255, 128));
                          choose(w, "optLegit");
-                         EXPECT_FALSE(shown(w, "sha1"));
+                         EXPECT_FALSE(visible(w, "sha1"));
                          choose(w, "optIllegit");
                          click(w, "cmdNext");
                      }}});
     EXPECT_EQ(failure, "");
     EXPECT_EQ(p.context.screen(ScreenId::frmBasIllegit).ScreenOutcome, "illegit");
-    expectNoWindowLeft();
+    QApplication::processEvents();
+    EXPECT_EQ(windowsLeftOpen(), "");
 }
 
 }  // namespace

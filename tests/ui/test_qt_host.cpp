@@ -54,11 +54,6 @@ struct Program : UiProgram {
     Program() : UiProgram(testFactory) {}
 };
 
-QString text(QWidget* w, const char* name) {
-    if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
-    return QStringLiteral("<none>");
-}
-
 TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
     Program p;
     QDialog* first = nullptr;
@@ -67,7 +62,7 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
          [&](QWidget* w) {
              first = qobject_cast<QDialog*>(w);
              EXPECT_EQ(w->windowTitle(), "Brelin Version 6");
-             EXPECT_EQ(text(w, "lbl1"), "International Code of Nomenclature");
+             EXPECT_EQ(labelText(w, "lbl1"), "International Code of Nomenclature");
              EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0, 255, 255));
              auto* l1 = w->findChild<QLabel*>("lbl1");
              EXPECT_EQ(l1->palette().color(QPalette::WindowText), QColor(128, 64, 64));
@@ -100,7 +95,7 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
          }},
         {"frmPubTime",
          [&](QWidget* w) {
-             EXPECT_EQ(text(w, "lblInfo"), "In what year was the name published?");
+             EXPECT_EQ(labelText(w, "lblInfo"), "In what year was the name published?");
              auto* box = w->findChild<QLineEdit*>("txtPubTime");
              EXPECT_TRUE(box->hasFocus());
              type(w, "txtPubTime", "1700");

@@ -15,23 +15,6 @@
 namespace brelin::test {
 namespace {
 
-QRadioButton* radio(QWidget* w, const char* name) {
-    return w->findChild<QRadioButton*>(QString::fromLatin1(name));
-}
-
-QLabel* label(QWidget* w, const char* name) {
-    return w->findChild<QLabel*>(QString::fromLatin1(name));
-}
-
-// Runs `then` once the host is down to `depth` screens: a notes screen has closed and the
-// screen below it has been activated again.
-void whenDepth(QtHost& host, std::size_t depth, std::function<void()> then) {
-    QTimer::singleShot(0, [&host, depth, then] {
-        if (host.stack().size() != depth) return whenDepth(host, depth, then);
-        then();
-    });
-}
-
 TEST(StatusDialogs, ConserveOptionIsKeptAcrossNames) {
     UiProgram p;
     const Screen& conserve = p.context.screen(ScreenId::frmConserve);
@@ -41,9 +24,9 @@ TEST(StatusDialogs, ConserveOptionIsKeptAcrossNames) {
         p.showWith(ScreenId::frmConserve, {{"frmConserve",
                                             [&](QWidget* w) {
                                                 EXPECT_EQ(w->windowTitle(), "frmConserve");
-                                                EXPECT_TRUE(radio(w, "Option3")->isChecked());
-                                                EXPECT_FALSE(radio(w, "Option1")->isChecked());
-                                                EXPECT_TRUE(label(w, "lblInfo1")->isVisible());
+                                                EXPECT_TRUE(named<QRadioButton>(w, "Option3")->isChecked());
+                                                EXPECT_FALSE(named<QRadioButton>(w, "Option1")->isChecked());
+                                                EXPECT_TRUE(named<QLabel>(w, "lblInfo1")->isVisible());
                                                 choose(w, "Option1");
                                                 click(w, "cmdNext");
                                             }}}),
@@ -54,9 +37,9 @@ TEST(StatusDialogs, ConserveOptionIsKeptAcrossNames) {
     EXPECT_EQ(
         p.showWith(ScreenId::frmConserve, {{"frmConserve",
                                             [&](QWidget* w) {
-                                                EXPECT_TRUE(radio(w, "Option1")->isChecked());
-                                                EXPECT_FALSE(radio(w, "Option3")->isChecked());
-                                                EXPECT_FALSE(label(w, "lblInfo1")->isVisible());
+                                                EXPECT_TRUE(named<QRadioButton>(w, "Option1")->isChecked());
+                                                EXPECT_FALSE(named<QRadioButton>(w, "Option3")->isChecked());
+                                                EXPECT_FALSE(named<QLabel>(w, "lblInfo1")->isVisible());
                                                 choose(w, "Option3");
                                                 click(w, "cmdNext");
                                             }}}),
@@ -66,8 +49,8 @@ TEST(StatusDialogs, ConserveOptionIsKeptAcrossNames) {
     EXPECT_EQ(
         p.showWith(ScreenId::frmConserve, {{"frmConserve",
                                             [&](QWidget* w) {
-                                                EXPECT_TRUE(radio(w, "Option3")->isChecked());
-                                                EXPECT_FALSE(radio(w, "Option1")->isChecked());
+                                                EXPECT_TRUE(named<QRadioButton>(w, "Option3")->isChecked());
+                                                EXPECT_FALSE(named<QRadioButton>(w, "Option1")->isChecked());
                                                 click(w, "cmdBack");
                                             }}}),
         "");
@@ -95,11 +78,11 @@ TEST(StatusDialogs, ConserveNotesOpenOverConserveAndReturnToItUnchanged) {
              ASSERT_NE(band, nullptr);
              EXPECT_EQ(band->palette().color(QPalette::Window), QColor(0, 255, 255));
              // A genus: the five protections, one a line, and no combinations note.
-             EXPECT_FALSE(label(w, "lblFam")->isVisible());
-             EXPECT_TRUE(label(w, "lblGen")->isVisible());
-             EXPECT_FALSE(label(w, "lblSp")->isVisible());
-             EXPECT_TRUE(label(w, "lblRestore")->isVisible());
-             EXPECT_EQ(label(w, "lblGen")->text(),
+             EXPECT_FALSE(named<QLabel>(w, "lblFam")->isVisible());
+             EXPECT_TRUE(named<QLabel>(w, "lblGen")->isVisible());
+             EXPECT_FALSE(named<QLabel>(w, "lblSp")->isVisible());
+             EXPECT_TRUE(named<QLabel>(w, "lblRestore")->isVisible());
+             EXPECT_EQ(named<QLabel>(w, "lblGen")->text(),
                        "All names based on the same type  Any other names listed\nAll homonyms\n"
                        "Competing typification\nCompeting orhography");
              // The question stays up beneath the notes.
@@ -111,10 +94,10 @@ TEST(StatusDialogs, ConserveNotesOpenOverConserveAndReturnToItUnchanged) {
                  QDialog* c = p.host.dialog(ScreenId::frmConserve);
                  EXPECT_TRUE(c->isVisible());
                  EXPECT_FALSE(p.host.dialog(ScreenId::frmConserveNotes)->isVisible());
-                 EXPECT_TRUE(radio(c, "Option2")->isChecked());
-                 EXPECT_FALSE(radio(c, "Option1")->isChecked());
-                 EXPECT_FALSE(radio(c, "Option3")->isChecked());
-                 EXPECT_FALSE(label(c, "lblInfo1")->isVisible());
+                 EXPECT_TRUE(named<QRadioButton>(c, "Option2")->isChecked());
+                 EXPECT_FALSE(named<QRadioButton>(c, "Option1")->isChecked());
+                 EXPECT_FALSE(named<QRadioButton>(c, "Option3")->isChecked());
+                 EXPECT_FALSE(named<QLabel>(c, "lblInfo1")->isVisible());
                  EXPECT_EQ(p.state.NavResult, NavResult::Forward);
                  returned = true;
                  click(c, "cmdNext");
@@ -148,7 +131,7 @@ TEST(StatusDialogs, ConserveUnlistIsResizableAtItsOwnPlace) {
                          EXPECT_GE(area.height(), s.top + w->height());
                          EXPECT_EQ(w->pos(), area.topLeft() + QPoint(s.left, s.top));
                          EXPECT_EQ(
-                             label(w, "lblQuery")->text(),
+                             named<QLabel>(w, "lblQuery")->text(),
                              "   Is there an earlier legitimate synonym not listed as rejected?");
                          click(w, "cmdBack");
                      }}}),
