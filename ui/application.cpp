@@ -6,7 +6,9 @@
 #include <QTimer>
 
 // The resources live in this static library; they must be registered by hand.
-static void registerResources() { Q_INIT_RESOURCE(brelin); }
+static void registerResources() {
+    Q_INIT_RESOURCE(brelin);
+}
 
 namespace brelin {
 
@@ -16,7 +18,7 @@ namespace {
 // first window is made: work the first screen need not wait for. The icon is set once the
 // first window has painted.
 class IconAfterFirstPaint : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {

@@ -10,10 +10,10 @@ namespace brelin {
 // decides, as for a click on the box itself: the left button only, pressed and released
 // inside, never on a disabled box, with the box drawn pressed in between.
 class CaptionClicks : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

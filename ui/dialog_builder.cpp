@@ -1,21 +1,19 @@
 #include "dialog_builder.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <map>
 #include <string>
 
 #include "caption_clicks.h"
+#include "control_widgets.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
 
@@ -33,18 +31,15 @@ struct Holder {
 };
 
 class DialogBuilder {
-public:
+  public:
     explicit DialogBuilder(const Screen& screen) : screen_(screen), controls_(screen.controls()) {}
     DialogParts build();
 
-private:
+  private:
     void makeWindow();
     void makeSkeleton();
-    QWidget* makeLabel(const Control& c);
-    QWidget* makeBox(std::size_t i, const Control& c);
-    QWidget* makeTextBox(const Control& c);
-    QWidget* makeButton(const Control& c);
-    QWidget* makeContainer(const Control& c);
+    QWidget* makeBoxRow(std::size_t i, const Control& c);
+    QWidget* makeHolder(const Control& c);
     QWidget* makeLine(const Control& c);
     void place(const Control& c, QWidget* w);
     void addToContainer(const Control& c, QWidget* widget, QLayout* row = nullptr);
@@ -85,14 +80,26 @@ DialogParts DialogBuilder::build() {
         const Control& c = controls_[i];
         QWidget* w = nullptr;
         switch (c.type) {
-            case ControlType::Label: w = makeLabel(c); break;
+            case ControlType::Label:
+                w = makeLabel(c);
+                break;
             case ControlType::CheckBox:
-            case ControlType::Option: w = makeBox(i, c); break;
-            case ControlType::TextBox: w = makeTextBox(c); break;
-            case ControlType::Button: w = makeButton(c); break;
+            case ControlType::Option:
+                w = makeBoxRow(i, c);
+                break;
+            case ControlType::TextBox:
+                w = makeTextBox(c);
+                break;
+            case ControlType::Button:
+                w = makeButton(c);
+                break;
             case ControlType::Panel:
-            case ControlType::Frame: w = makeContainer(c); break;
-            case ControlType::Line: w = makeLine(c); break;
+            case ControlType::Frame:
+                w = makeHolder(c);
+                break;
+            case ControlType::Line:
+                w = makeLine(c);
+                break;
         }
         parts_.widgets[i] = w;
         place(c, w);
@@ -108,7 +115,8 @@ DialogParts DialogBuilder::build() {
 }
 
 void DialogBuilder::makeWindow() {
-    auto* dlg = new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* dlg =
+        new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     parts_.dialog = dlg;
     dlg->setObjectName(toQString(std::string(screen_.name())));
     dlg->setWindowTitle(toQString(screen_.caption));
@@ -139,55 +147,17 @@ void DialogBuilder::makeSkeleton() {
     foot_ = new QVBoxLayout;
 }
 
-QWidget* DialogBuilder::makeLabel(const Control& c) {
-    auto* l = new QLabel;
-    l->setWordWrap(true);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(toQFont(c.font));
-    l->setAlignment((c.align == Align::Centre  ? Qt::AlignHCenter
-                     : c.align == Align::Right ? Qt::AlignRight
-                                               : Qt::AlignLeft) |
-                    Qt::AlignTop);
-    // On a ground of its own straight on the window, the text keeps off the ground's edges.
-    const int side = c.background && c.container.empty() ? 6 : 0;
-    l->setContentsMargins(c.indent + side, c.background ? 2 : 0, side, c.background ? 2 : 0);
-    if (c.narrowWidth > 0) l->setMaximumWidth(c.indent + c.narrowWidth);
-    paint(l, c.background, c.foreground);
-    return l;
-}
-
 // A tick box or option button, and beside it its caption. The two stand side by side in
 // a layout, with no widget around them that a screen reader would speak of.
-QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
-    QAbstractButton* box;
-    if (c.type == ControlType::CheckBox)
-        box = new QCheckBox;
-    else
-        box = new QRadioButton;
-    box->setObjectName(toQString(c.name));
-    box->setAccessibleName(spoken(c));
-    paint(box, c.background, c.foreground);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Disabled, QPalette::Base, disabledGround());  // a box that won't tick looks it
-    box->setPalette(pal);
+QWidget* DialogBuilder::makeBoxRow(std::size_t i, const Control& c) {
+    QAbstractButton* box = brelin::makeBox(c);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(2, 1, 2, 1);
     row->setSpacing(4);
     row->addWidget(box, 0, Qt::AlignTop);
     if (!c.caption.empty() || c.type == ControlType::Option) {
-        // The caption is the box's buddy: a screen reader takes it as the box's label.
-        auto* l = new QLabel;
-        l->setWordWrap(true);
-        l->setTextFormat(Qt::PlainText);
-        l->setFont(toQFont(c.font));
-        l->setBuddy(box);
-        l->installEventFilter(captionClicks());
-        paint(l, c.background, c.foreground);
-        row->addWidget(l, 1);
-        parts_.captions[i] = l;
-    } else {
-        // A bare box takes only its own room, beside whatever follows it.
-        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        parts_.captions[i] = makeCaption(c, box, captionClicks());
+        row->addWidget(parts_.captions[i], 1);
     }
     if (c.type == ControlType::Option) {
         Holder& h = holders_[c.container];
@@ -202,48 +172,9 @@ QWidget* DialogBuilder::makeBox(std::size_t i, const Control& c) {
     return box;
 }
 
-QWidget* DialogBuilder::makeTextBox(const Control& c) {
-    auto* e = new QLineEdit;
-    e->setFont(toQFont(c.font));
-    e->setFrame(c.framed);
-    paint(e, c.background, c.foreground);
-    return e;
-}
-
-QWidget* DialogBuilder::makeButton(const Control& c) {
-    auto* b = new QPushButton(toQString(c.caption));
-    b->setObjectName(toQString(c.name));
-    b->setFont(toQFont(c.font));
-    b->setAccessibleName(spoken(c));
-    switch (c.place) {
-        case Place::Corner:
-            b->setAutoDefault(false);
-            b->setFont(toQFont(Font{Face::System, 8.4, true}));
-            break;
-        case Place::Band: b->setMinimumSize(110, 30); break;
-        default:
-            if (c.large)
-                b->setMinimumSize(150, 44);
-            else
-                b->setMinimumSize(110, 32);
-            break;
-    }
-    return b;
-}
-
 // A panel or frame: its controls one under another, or filling its columns top to bottom.
-QWidget* DialogBuilder::makeContainer(const Control& c) {
-    QWidget* box;
-    if (c.type == ControlType::Frame) {
-        auto* g = new QGroupBox;
-        g->setFont(toQFont(c.font));
-        box = g;
-    } else {
-        auto* f = new QFrame;
-        f->setFrameShape(QFrame::NoFrame);
-        box = f;
-    }
-    paint(box, c.background, c.foreground);
+QWidget* DialogBuilder::makeHolder(const Control& c) {
+    QWidget* box = makeContainer(c);
     Holder& h = holders_[c.name];
     if (c.columns > 1) {
         h.grid = new QGridLayout(box);
@@ -427,13 +358,16 @@ void DialogBuilder::setTabOrder() {
     for (Place place : {Place::Corner, Place::Flow, Place::Row, Place::Band}) {
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             const Control& c = controls_[i];
-            const bool inPlace = c.type == ControlType::Button ? c.place == place
-                                                                : place == Place::Flow && c.place == Place::Flow;
+            const bool inPlace = c.type == ControlType::Button
+                                     ? c.place == place
+                                     : place == Place::Flow && c.place == Place::Flow;
             if (!inPlace) continue;
             QWidget* w = parts_.boxes[i] ? parts_.boxes[i] : parts_.widgets[i];
             if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
             order.push_back(w);
-            if (!first && place != Place::Corner && (place == firstPlace || firstPlace == Place::Flow)) first = w;
+            if (!first && place != Place::Corner &&
+                (place == firstPlace || firstPlace == Place::Flow))
+                first = w;
         }
     }
     for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
@@ -447,11 +381,14 @@ void DialogBuilder::setTabOrder() {
 void DialogBuilder::answerPolishRequests() {
     QWidget* dlg = parts_.dialog;
     QCoreApplication::sendPostedEvents(dlg, QEvent::PolishRequest);
-    for (QWidget* w : dlg->findChildren<QWidget*>()) QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
+    for (QWidget* w : dlg->findChildren<QWidget*>())
+        QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
 }
 
 }  // namespace
 
-DialogParts buildDialog(const Screen& screen) { return DialogBuilder(screen).build(); }
+DialogParts buildDialog(const Screen& screen) {
+    return DialogBuilder(screen).build();
+}
 
 }  // namespace brelin

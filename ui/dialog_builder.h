@@ -15,10 +15,10 @@ class ScreenDialog;
 // The widgets of a screen's dialog, control by control in the record's order.
 struct DialogParts {
     ScreenDialog* dialog = nullptr;
-    std::vector<QWidget*> widgets;         // the widget that draws the control
-    std::vector<QAbstractButton*> boxes;   // the same, for a tick box or option button
-    std::vector<QLabel*> captions;         // the caption beside a box
-    QWidget* firstFocus = nullptr;         // where the keyboard starts
+    std::vector<QWidget*> widgets;        // the widget that draws the control
+    std::vector<QAbstractButton*> boxes;  // the same, for a tick box or option button
+    std::vector<QLabel*> captions;        // the caption beside a box
+    QWidget* firstFocus = nullptr;        // where the keyboard starts
 };
 
 // Builds the dialog that draws a screen: a maker for each type of control, the row of

@@ -30,7 +30,9 @@ ScreenView& QtHost::viewFor(Screen& screen) {
     return *slot;
 }
 
-ScreenView* QtHost::built(const Screen& screen) const { return views_[static_cast<std::size_t>(screen.id())].get(); }
+ScreenView* QtHost::built(const Screen& screen) const {
+    return views_[static_cast<std::size_t>(screen.id())].get();
+}
 
 void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);

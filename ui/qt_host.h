@@ -18,7 +18,7 @@ class ScreenView;
 // Shows screens modally, each in a dialog of its own that is built at its first showing
 // and afterwards only hidden. Widgets carry their control's name as objectName.
 class QtHost : public Host {
-public:
+  public:
     QtHost();
     ~QtHost() override;
 
@@ -38,12 +38,12 @@ public:
     QDialog* layOut(Screen& screen);
     QImage picture(Screen& screen);
 
-protected:
+  protected:
     void runModal(Screen& screen) override;
     void hideScreen(Screen& screen) override;
     void refresh(Screen& screen) override;
 
-private:
+  private:
     ScreenView& viewFor(Screen& screen);
     ScreenView* built(const Screen& screen) const;
 

@@ -8,11 +8,11 @@ namespace brelin {
 // A dialog that the window manager, Escape and Alt+F4 cannot close: its buttons are the
 // only way out, and only the host ends its showing.
 class ScreenDialog : public QDialog {
-public:
+  public:
     using QDialog::QDialog;
     void reject() override {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 

@@ -5,13 +5,21 @@
 
 namespace brelin {
 
-QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+QColor toQColor(Rgb colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
 
-QColor disabledText() { return QColor(128, 128, 128); }
+QColor disabledText() {
+    return QColor(128, 128, 128);
+}
 
-QColor disabledGround() { return QColor(224, 224, 224); }
+QColor disabledGround() {
+    return QColor(224, 224, 224);
+}
 
-QString toQString(const std::string& text) { return QString::fromStdString(text); }
+QString toQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QString spoken(const Control& control) {
     if (!control.accessibleName.empty()) return toQString(control.accessibleName);

@@ -17,7 +17,9 @@ namespace brelin {
 
 namespace {
 
-char flags(const Control& c) { return static_cast<char>(c.visible + 2 * c.enabled + 4 * c.checked); }
+char flags(const Control& c) {
+    return static_cast<char>(c.visible + 2 * c.enabled + 4 * c.checked);
+}
 
 // Whether the widgets still show what the record holds, as of the last sync: compared in
 // place, so that an unchanged screen costs no copying of its texts.
@@ -25,7 +27,8 @@ bool unchanged(const Screen& screen, const std::vector<std::pair<std::string, ch
     const auto& controls = screen.controls();
     if (shown.size() != controls.size()) return false;
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (shown[i].second != flags(controls[i]) || shown[i].first != controls[i].caption) return false;
+        if (shown[i].second != flags(controls[i]) || shown[i].first != controls[i].caption)
+            return false;
     return true;
 }
 
@@ -49,21 +52,34 @@ void setLabelText(QLabel* label, const Control& c) {
 
 }  // namespace
 
-ScreenView::ScreenView(Screen& screen) : screen_(screen), parts_(buildDialog(screen)) { bind(); }
+ScreenView::ScreenView(Screen& screen) : screen_(screen), parts_(buildDialog(screen)) {
+    bind();
+}
 
-ScreenView::~ScreenView() { delete parts_.dialog; }
+ScreenView::~ScreenView() {
+    delete parts_.dialog;
+}
 
-QDialog* ScreenView::dialog() const { return parts_.dialog; }
+QDialog* ScreenView::dialog() const {
+    return parts_.dialog;
+}
 
 void ScreenView::bind() {
     const auto& controls = screen_.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         switch (controls[i].type) {
             case ControlType::CheckBox:
-            case ControlType::Option: bindBox(i); break;
-            case ControlType::TextBox: bindTextBox(i); break;
-            case ControlType::Button: bindButton(i); break;
-            default: break;
+            case ControlType::Option:
+                bindBox(i);
+                break;
+            case ControlType::TextBox:
+                bindTextBox(i);
+                break;
+            case ControlType::Button:
+                bindButton(i);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -72,12 +88,14 @@ void ScreenView::bind() {
 // accessibility client's action.
 void ScreenView::bindBox(std::size_t i) {
     const bool option = screen_.controls()[i].type == ControlType::Option;
-    QObject::connect(parts_.boxes[i], &QAbstractButton::toggled, parts_.dialog, [this, i, option](bool on) {
-        if (syncing_ || (option && !on)) return;  // an option turned off by its group's next one
-        screen_.setChecked(screen_.controls()[i].name, on);
-        shown_.clear();  // the widget moved on its own: redo it all
-        sync();
-    });
+    QObject::connect(parts_.boxes[i], &QAbstractButton::toggled, parts_.dialog,
+                     [this, i, option](bool on) {
+                         if (syncing_ || (option && !on))
+                             return;  // an option turned off by its group's next one
+                         screen_.setChecked(screen_.controls()[i].name, on);
+                         shown_.clear();  // the widget moved on its own: redo it all
+                         sync();
+                     });
 }
 
 // Bound to textChanged, which comes however the text was set: typing, pasting, or an
@@ -150,9 +168,12 @@ void ScreenView::update() {
                     b->setText(toQString(c.caption));
                 w->setAccessibleName(spoken(c));
                 break;
-            case ControlType::Frame: static_cast<QGroupBox*>(w)->setTitle(toQString(c.caption)); break;
+            case ControlType::Frame:
+                static_cast<QGroupBox*>(w)->setTitle(toQString(c.caption));
+                break;
             case ControlType::Panel:
-            case ControlType::Line: break;
+            case ControlType::Line:
+                break;
         }
     }
 }
@@ -167,7 +188,8 @@ void ScreenView::fit() {
         if (QLayout* own = (*it)->layout()) own->activate();
     layout->activate();
     const int width = std::max(screen_.width, layout->totalMinimumSize().width());
-    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                             : layout->totalSizeHint().height();
     height = std::max(height, layout->totalMinimumSize().height());
     if (screen_.border == Border::Fixed) {
         dlg->setFixedSize(width, height);
@@ -179,7 +201,9 @@ void ScreenView::fit() {
         sized_ = true;
         dlg->resize(width, height);
     } else if (dlg->height() < height) {
-        dlg->resize(dlg->width(), layout->hasHeightForWidth() ? layout->totalHeightForWidth(dlg->width()) : height);
+        dlg->resize(dlg->width(), layout->hasHeightForWidth()
+                                      ? layout->totalHeightForWidth(dlg->width())
+                                      : height);
     }
 }
 

@@ -15,7 +15,7 @@ namespace brelin {
 // and after each of them the widgets are brought back in line with it, so the record stays
 // the one truth about what the screen shows.
 class ScreenView {
-public:
+  public:
     explicit ScreenView(Screen& screen);
     ~ScreenView();
     ScreenView(const ScreenView&) = delete;
@@ -30,7 +30,7 @@ public:
     // keyboard starts when nothing in the dialog has it.
     void prepareShowing();
 
-private:
+  private:
     void bind();
     void bindBox(std::size_t i);
     void bindTextBox(std::size_t i);

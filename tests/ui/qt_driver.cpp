@@ -15,12 +15,15 @@
 
 namespace brelin::test {
 
-UiDriver::UiDriver(QtHost& host, std::vector<UiStep> steps) : host_(host), steps_(std::move(steps)) {
+UiDriver::UiDriver(QtHost& host, std::vector<UiStep> steps)
+    : host_(host), steps_(std::move(steps)) {
     timer_.setInterval(1);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
 }
 
-void UiDriver::start() { timer_.start(); }
+void UiDriver::start() {
+    timer_.start();
+}
 
 void UiDriver::tick() {
     QWidget* top = QApplication::activeModalWidget();
@@ -94,7 +97,8 @@ QString boxCaption(QWidget* window, const char* name) {
 QString windowsLeftOpen() {
     QStringList open;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) open << (w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName());
+        if (w->isVisible())
+            open << (w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName());
     return open.join(u' ');
 }
 
@@ -112,7 +116,8 @@ void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> 
 }
 
 void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act) {
-    whenReady(host, [&host, depth] { return host.stack().size() == depth; }, std::move(act));
+    whenReady(
+        host, [&host, depth] { return host.stack().size() == depth; }, std::move(act));
 }
 
 QLabel* captionOf(const QAbstractButton* box) {
@@ -126,7 +131,9 @@ void click(QWidget* window, const char* buttonName) {
     if (auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) b->click();
 }
 
-void choose(QWidget* window, const char* optionName) { click(window, optionName); }
+void choose(QWidget* window, const char* optionName) {
+    click(window, optionName);
+}
 
 void type(QWidget* window, const char* boxName, const QString& text) {
     if (auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(boxName))) {

@@ -24,7 +24,7 @@ struct UiStep {
 };
 
 class UiDriver : public QObject {
-public:
+  public:
     UiDriver(QtHost& host, std::vector<UiStep> steps);
     void start();
     bool finished() const { return next_ >= steps_.size(); }
@@ -32,7 +32,7 @@ public:
     // Called when a window comes up with no step left for it.
     std::function<void(QWidget*)> onExtra;
 
-private:
+  private:
     void tick();
     QtHost& host_;
     std::vector<UiStep> steps_;
@@ -81,7 +81,8 @@ QString windowsLeftOpen();
 // showing that act opens blocks nothing. For a screen that comes back to the front after
 // a help screen over it has closed, which the driver does not act on. Fails the test and
 // ends the program when it never holds.
-void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> act, int tries = 5000);
+void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> act,
+               int tries = 5000);
 // The same, once the host is down to `depth` screens.
 void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act);
 

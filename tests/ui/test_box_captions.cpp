@@ -34,16 +34,21 @@ const CaptionAction kActions[] = {
 void whileShown(UiProgram& p, ScreenId id, const std::function<void(QWidget*)>& check) {
     Screen& screen = p.context.screen(id);
     const QString name = QString::fromLatin1(std::string(screen.name()).c_str());
-    EXPECT_EQ(p.showWith(id, {{name, [&](QWidget* w) {
+    EXPECT_EQ(p.showWith(id, {{name,
+                               [&](QWidget* w) {
                                    check(w);
                                    p.host.hide(screen);
                                }}}),
               "");
 }
 
-QAbstractButton* box(QWidget* w, const char* name) { return w->findChild<QAbstractButton*>(name); }
+QAbstractButton* box(QWidget* w, const char* name) {
+    return w->findChild<QAbstractButton*>(name);
+}
 
-QLabel* caption(QWidget* w, const char* name) { return captionOf(box(w, name)); }
+QLabel* caption(QWidget* w, const char* name) {
+    return captionOf(box(w, name));
+}
 
 void act(QLabel* caption, const CaptionAction& a) {
     const QPoint at = caption->rect().center();
@@ -65,7 +70,8 @@ TEST(BoxCaptions, ACaptionActsOnItsTickBoxAsAClickOnTheBoxWould) {
             EXPECT_EQ(box(w, "chk2")->isChecked(), a.acts) << a.what;
             EXPECT_EQ(genus.control("chk2").checked, a.acts) << a.what;
             EXPECT_FALSE(box(w, "chk2")->isDown()) << a.what;
-            QTest::qWait(QApplication::doubleClickInterval() + 10);  // a second click, not a double click
+            QTest::qWait(QApplication::doubleClickInterval() +
+                         10);  // a second click, not a double click
             act(l, a);
             EXPECT_FALSE(genus.control("chk2").checked) << a.what << ", twice";
         });

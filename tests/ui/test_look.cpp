@@ -17,7 +17,7 @@ namespace {
 // A screen's dialog laid out and shown off the screen, as its activation in a state
 // leaves it; shown again in another state on request.
 class Look {
-public:
+  public:
     Look(UiProgram& p, ScreenId id) : p_(p), screen_(p.context.screen(id)) {}
     ~Look() {
         if (!dialog_) return;
@@ -40,13 +40,15 @@ public:
     }
     QRect area(QWidget* w) const { return QRect(w->mapTo(dialog_, QPoint(0, 0)), w->size()); }
 
-private:
+  private:
     UiProgram& p_;
     Screen& screen_;
     QDialog* dialog_ = nullptr;
 };
 
-QImage pictureOf(QWidget* w) { return w->grab().toImage(); }
+QImage pictureOf(QWidget* w) {
+    return w->grab().toImage();
+}
 
 // The rows of a picture that hold anything darker than mid grey: where its text stands.
 std::pair<int, int> inkRows(const QImage& image) {
@@ -87,8 +89,10 @@ TEST(Look, ADisabledBoxLooksDisabled) {
 
 // The hint stands at the top right, left of Back and level with it.
 TEST(Look, TheHintStandsAtTheTopRight) {
-    for (auto [id, hint] : {std::pair{ScreenId::frmNameOfGenus, "lblInfo"}, std::pair{ScreenId::frmNameOfSp, "lblinfo"},
-                            std::pair{ScreenId::frmPub, "lblInfo"}, std::pair{ScreenId::frmDesc, "lblInfo"}}) {
+    for (auto [id, hint] :
+         {std::pair{ScreenId::frmNameOfGenus, "lblInfo"},
+          std::pair{ScreenId::frmNameOfSp, "lblinfo"}, std::pair{ScreenId::frmPub, "lblInfo"},
+          std::pair{ScreenId::frmDesc, "lblInfo"}}) {
         UiProgram p;
         Look look(p, id);
         QDialog* dlg = look.in(id == ScreenId::frmNameOfGenus ? 3 : 5, 1980);
@@ -106,7 +110,8 @@ TEST(Look, ANoteThatFinishesTheOneAboveStandsRightUnderIt) {
         UiProgram p;
         Look look(p, id);
         look.in(2, 1980);
-        const QRect above = look.area(look.find("lblNote2")), below = look.area(look.find("lblNote3"));
+        const QRect above = look.area(look.find("lblNote2")),
+                    below = look.area(look.find("lblNote3"));
         EXPECT_EQ(below.top(), above.bottom() + 1) << screenName(id);
         EXPECT_EQ(below.left(), above.left()) << screenName(id);
     }
@@ -138,8 +143,9 @@ TEST(Look, HelpScreenTitlesKeepOffTheTopEdge) {
 
 // Only frmHybGenHelp's band has a black outline.
 TEST(Look, ABandIsOutlinedWhereItsScreenSaysSo) {
-    for (auto [id, outlined] : {std::pair{ScreenId::frmHybGenHelp, true}, std::pair{ScreenId::frmHybSpHelp, false},
-                                std::pair{ScreenId::frmInvalid, false}}) {
+    for (auto [id, outlined] :
+         {std::pair{ScreenId::frmHybGenHelp, true}, std::pair{ScreenId::frmHybSpHelp, false},
+          std::pair{ScreenId::frmInvalid, false}}) {
         UiProgram p;
         Look look(p, id);
         look.in(5, 1980);
@@ -155,14 +161,16 @@ TEST(Look, ABandIsOutlinedWhereItsScreenSaysSo) {
 // A question on a white ground of its own keeps off the ground's left edge.
 TEST(Look, AQuestionKeepsOffTheEdgeOfItsWhiteGround) {
     for (auto [id, name] : {std::pair{ScreenId::frmNameOfHybGenRight, "Label1"},
-                            std::pair{ScreenId::frmIncludeTypeFam, "Label1"}, std::pair{ScreenId::frmCombMade, "lbl1"}}) {
+                            std::pair{ScreenId::frmIncludeTypeFam, "Label1"},
+                            std::pair{ScreenId::frmCombMade, "lbl1"}}) {
         UiProgram p;
         Look look(p, id);
         look.in(5, 1980);
         const QImage ground = pictureOf(look.find(name));
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < ground.height(); ++y)
-                ASSERT_EQ(ground.pixelColor(x, y), QColor(Qt::white)) << screenName(id) << " at " << x << "," << y;
+                ASSERT_EQ(ground.pixelColor(x, y), QColor(Qt::white))
+                    << screenName(id) << " at " << x << "," << y;
     }
 }
 
@@ -179,26 +187,32 @@ TEST(Look, SeeArticleIsLevelWithTheReference) {
         const auto [boxTop, boxBottom] = inkRows(pictureOf(box));
         ASSERT_GE(labelTop, 0);
         ASSERT_GE(boxTop, 0);
-        EXPECT_LE(std::abs(look.area(label).top() + labelBottom - (look.area(box).top() + boxBottom)), 1) << screenName(id);
+        EXPECT_LE(
+            std::abs(look.area(label).top() + labelBottom - (look.area(box).top() + boxBottom)), 1)
+            << screenName(id);
     }
 }
 
 // A verdict opens with the focus on New Name and its reference unselected.
 TEST(Look, AVerdictOpensWithItsReferenceUnselected) {
-    for (auto [id, reference] : {std::pair{ScreenId::frmInvalid, "txtArt"}, std::pair{ScreenId::frmIncorrect, "txtArt"},
-                                 std::pair{ScreenId::frmIllegit, "txtArticle"}}) {
+    for (auto [id, reference] :
+         {std::pair{ScreenId::frmInvalid, "txtArt"}, std::pair{ScreenId::frmIncorrect, "txtArt"},
+          std::pair{ScreenId::frmIllegit, "txtArticle"}}) {
         UiProgram p;
         p.state.ArticleRef = "29, 30, 31";
         const QString name = QString::fromLatin1(std::string(screenName(id)).c_str());
-        EXPECT_EQ(p.showWith(id, {{name, [&, reference = reference](QWidget* w) {
-                                       QApplication::processEvents();
-                                       auto* box = w->findChild<QLineEdit*>(reference);
-                                       EXPECT_EQ(box->text(), "29, 30, 31");
-                                       EXPECT_FALSE(box->hasSelectedText()) << screenName(id);
-                                       EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("cmdNewName")) << screenName(id);
-                                       click(w, "cmdNewName");
-                                   }}}),
-                  "");
+        EXPECT_EQ(
+            p.showWith(id, {{name,
+                             [&, reference = reference](QWidget* w) {
+                                 QApplication::processEvents();
+                                 auto* box = w->findChild<QLineEdit*>(reference);
+                                 EXPECT_EQ(box->text(), "29, 30, 31");
+                                 EXPECT_FALSE(box->hasSelectedText()) << screenName(id);
+                                 EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("cmdNewName"))
+                                     << screenName(id);
+                                 click(w, "cmdNewName");
+                             }}}),
+            "");
     }
 }
 

@@ -1,0 +1,109 @@
+#include "control_widgets.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "screen_style.h"
+
+namespace brelin {
+
+QLabel* makeLabel(const Control& c) {
+    auto* l = new QLabel;
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(toQFont(c.font));
+    l->setAlignment((c.align == Align::Centre  ? Qt::AlignHCenter
+                     : c.align == Align::Right ? Qt::AlignRight
+                                               : Qt::AlignLeft) |
+                    Qt::AlignTop);
+    // On a ground of its own straight on the window, the text keeps off the ground's edges.
+    const int side = c.background && c.container.empty() ? 6 : 0;
+    l->setContentsMargins(c.indent + side, c.background ? 2 : 0, side, c.background ? 2 : 0);
+    if (c.narrowWidth > 0) l->setMaximumWidth(c.indent + c.narrowWidth);
+    paint(l, c.background, c.foreground);
+    return l;
+}
+
+QAbstractButton* makeBox(const Control& c) {
+    QAbstractButton* box;
+    if (c.type == ControlType::CheckBox)
+        box = new QCheckBox;
+    else
+        box = new QRadioButton;
+    box->setObjectName(toQString(c.name));
+    box->setAccessibleName(spoken(c));
+    paint(box, c.background, c.foreground);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base,
+                 disabledGround());  // a box that won't tick looks it
+    box->setPalette(pal);
+    if (c.caption.empty() && c.type == ControlType::CheckBox) {
+        // A bare box takes only its own room, beside whatever follows it.
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    return box;
+}
+
+QLabel* makeCaption(const Control& c, QAbstractButton* box, QObject* clicks) {
+    auto* l = new QLabel;
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(toQFont(c.font));
+    l->setBuddy(box);
+    l->installEventFilter(clicks);
+    paint(l, c.background, c.foreground);
+    return l;
+}
+
+QLineEdit* makeTextBox(const Control& c) {
+    auto* e = new QLineEdit;
+    e->setFont(toQFont(c.font));
+    e->setFrame(c.framed);
+    paint(e, c.background, c.foreground);
+    return e;
+}
+
+QPushButton* makeButton(const Control& c) {
+    auto* b = new QPushButton(toQString(c.caption));
+    b->setObjectName(toQString(c.name));
+    b->setFont(toQFont(c.font));
+    b->setAccessibleName(spoken(c));
+    switch (c.place) {
+        case Place::Corner:
+            b->setAutoDefault(false);
+            b->setFont(toQFont(Font{Face::System, 8.4, true}));
+            break;
+        case Place::Band:
+            b->setMinimumSize(110, 30);
+            break;
+        default:
+            if (c.large)
+                b->setMinimumSize(150, 44);
+            else
+                b->setMinimumSize(110, 32);
+            break;
+    }
+    return b;
+}
+
+QWidget* makeContainer(const Control& c) {
+    QWidget* box;
+    if (c.type == ControlType::Frame) {
+        auto* g = new QGroupBox;
+        g->setFont(toQFont(c.font));
+        box = g;
+    } else {
+        auto* f = new QFrame;
+        f->setFrameShape(QFrame::NoFrame);
+        box = f;
+    }
+    paint(box, c.background, c.foreground);
+    return box;
+}
+
+}  // namespace brelin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screen.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QPushButton;
+class QWidget;
+
+namespace brelin {
+
+// One maker a control type: the Qt widget that draws a control of a screen record, with
+// the record's font, colours and fixed properties. Where it stands, and what it shows as
+// the record changes, is for the dialog builder and the view.
+
+QLabel* makeLabel(const Control& c);
+QAbstractButton* makeBox(const Control& c);  // a tick box or an option button
+// The caption beside a box: its buddy, which a screen reader takes as the box's label,
+// and which hands its clicks to the box through `clicks`.
+QLabel* makeCaption(const Control& c, QAbstractButton* box, QObject* clicks);
+QLineEdit* makeTextBox(const Control& c);
+QPushButton* makeButton(const Control& c);
+QWidget* makeContainer(const Control& c);  // a panel or a titled frame
+
+}  // namespace brelin
