@@ -46,6 +46,7 @@ class DialogBuilder {
     void joinToAbove(QWidget* above, QWidget* w, QBoxLayout* list);
     void keepOffTheTopEdge();
     int childCount(const std::string& container) const;
+    int captionRoom(const Control& c, const QWidget* box) const;
     void stretchRows();
     void addAnswerRow();
     void addBand();
@@ -75,6 +76,7 @@ DialogParts DialogBuilder::build() {
     parts_.widgets.assign(n, nullptr);
     parts_.boxes.assign(n, nullptr);
     parts_.captions.assign(n, nullptr);
+    parts_.captionRooms.assign(n, 0);
     boxRows_.assign(n, nullptr);
     for (std::size_t i = 0; i < n; ++i) {
         const Control& c = controls_[i];
@@ -157,6 +159,7 @@ QWidget* DialogBuilder::makeBoxRow(std::size_t i, const Control& c) {
     row->addWidget(box, 0, Qt::AlignTop);
     if (!c.caption.empty() || c.type == ControlType::Option) {
         parts_.captions[i] = makeCaption(c, box, captionClicks());
+        parts_.captionRooms[i] = captionRoom(c, box);
         row->addWidget(parts_.captions[i], 1);
     }
     if (c.type == ControlType::Option) {
@@ -199,6 +202,20 @@ QWidget* DialogBuilder::makeLine(const Control& c) {
 CaptionClicks* DialogBuilder::captionClicks() {
     if (!captionClicks_) captionClicks_ = new CaptionClicks(parts_.dialog);
     return captionClicks_;
+}
+
+// The width a box's caption has at least beside its box, at the window's narrowest:
+// the window less its margins and those of the containers around the box, shared among
+// their columns. Nothing in a row of controls side by side, which share their room.
+int DialogBuilder::captionRoom(const Control& c, const QWidget* box) const {
+    int room = screen_.width - 28;
+    int columns = 1;
+    for (const Control* in = screen_.find(c.container); in; in = screen_.find(in->container)) {
+        if (in->type == ControlType::Line) return 0;
+        room -= 16;
+        if (columns == 1) columns = in->columns;
+    }
+    return room / columns - 8 - box->sizeHint().width() - 8;
 }
 
 int DialogBuilder::childCount(const std::string& container) const {

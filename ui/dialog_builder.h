@@ -18,6 +18,7 @@ struct DialogParts {
     std::vector<QWidget*> widgets;        // the widget that draws the control
     std::vector<QAbstractButton*> boxes;  // the same, for a tick box or option button
     std::vector<QLabel*> captions;        // the caption beside a box
+    std::vector<int> captionRooms;        // how wide a caption may be before it wraps
     QWidget* firstFocus = nullptr;        // where the keyboard starts
 };
 

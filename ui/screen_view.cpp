@@ -50,6 +50,15 @@ void setLabelText(QLabel* label, const Control& c) {
     if (label->text() != text) label->setText(text);
 }
 
+// A caption wraps only when it is longer than the room it has: a wrapping label lays its
+// text out again for every width a layout tries, and a screen of short options would pay
+// for that many times over. One that does not wrap widens its window rather than clip.
+void wrapIfLong(QLabel* caption, int room) {
+    const QString& text = caption->text();
+    const bool wrap = text.contains(u'\n') || caption->fontMetrics().horizontalAdvance(text) > room;
+    if (caption->wordWrap() != wrap) caption->setWordWrap(wrap);
+}
+
 }  // namespace
 
 ScreenView::ScreenView(Screen& screen) : screen_(screen), parts_(buildDialog(screen)) {
@@ -155,6 +164,7 @@ void ScreenView::update() {
                 parts_.boxes[i]->setAccessibleName(spoken(c));
                 if (QLabel* l = parts_.captions[i]) {
                     setLabelText(l, c);
+                    wrapIfLong(l, parts_.captionRooms[i]);
                     l->setVisible(c.visible);
                     l->setEnabled(c.enabled);
                 }

@@ -103,6 +103,37 @@ TEST(BoxCaptions, TheCaptionOfADisabledBoxDoesNothing) {
     });
 }
 
+// A caption given a longer text wraps within the window, which keeps its width; a short
+// one stays on one line.
+TEST(BoxCaptions, ALongCaptionWrapsAndTheWindowKeepsItsWidth) {
+    UiProgram p;
+    setKindOfName(p.state, 3);
+    p.state.PubYear = 1980;
+    Screen& genus = p.context.screen(ScreenId::frmNameOfGenus);
+    genus.activate();
+    QDialog* dlg = p.host.layOut(genus);
+    const int width = dlg->width();
+    QLabel* l = captionOf(named<QAbstractButton>(dlg, "chk3"));
+    ASSERT_NE(l, nullptr);
+    const std::string original = genus.control("chk3").caption;
+    for (const std::string& text :
+         {original + " " + original + " " + original + " " + original, original}) {
+        genus.control("chk3").caption = text;
+        p.host.layOut(genus);
+        dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
+        dlg->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dlg->width(), width) << text;
+        EXPECT_LE(l->minimumSizeHint().width(), l->width()) << text;
+        EXPECT_GE(l->height(), l->heightForWidth(l->width())) << text;
+        EXPECT_LE(l->mapTo(dlg, QPoint(l->width(), 0)).x(), dlg->width()) << text;
+        EXPECT_GT(l->height(), 2 * l->fontMetrics().lineSpacing() * (text == original ? 0 : 1))
+            << text;
+        dlg->hide();
+        dlg->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+}
+
 // A screen reader finds the caption as the box's label, and the row that holds the two
 // says nothing of its own.
 TEST(BoxCaptions, TheCaptionIsTheBoxsLabelForAScreenReader) {

@@ -34,8 +34,11 @@ std::string problems(QDialog* dlg, const Screen& screen) {
                 found += c.name + " is clipped; ";
         }
         if (c.type == ControlType::CheckBox || c.type == ControlType::Option) {
-            if (QLabel* l = captionOf(qobject_cast<QAbstractButton*>(w)))
-                if (l->heightForWidth(l->width()) > l->height()) found += c.name + "'s caption is clipped; ";
+            if (QLabel* l = captionOf(qobject_cast<QAbstractButton*>(w))) {
+                if (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width())
+                    found += c.name + "'s caption is clipped; ";
+                if (!whole.contains(inDialog(l, dlg))) found += c.name + "'s caption reaches outside the window; ";
+            }
         }
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height())
