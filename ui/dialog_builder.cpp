@@ -16,6 +16,7 @@
 #include "control_widgets.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
+#include "tab_order.h"
 
 namespace brelin {
 
@@ -50,7 +51,6 @@ class DialogBuilder {
     void stretchRows();
     void addAnswerRow();
     void addBand();
-    void setTabOrder();
     void answerPolishRequests();
     CaptionClicks* captionClicks();
 
@@ -111,7 +111,7 @@ DialogParts DialogBuilder::build() {
     addAnswerRow();
     content_->addLayout(foot_);
     addBand();
-    setTabOrder();
+    parts_.firstFocus = setTabOrder(screen_, parts_.widgets, parts_.boxes);
     answerPolishRequests();
     return parts_;
 }
@@ -362,33 +362,6 @@ void DialogBuilder::addBand() {
         for (int k = bandRow_->count() - 1; k > 0; --k) bandRow_->insertStretch(k, 1);
     }
     root_->addWidget(band);
-}
-
-// Tab order from top to bottom: the corner button, the body in its order, the answer
-// buttons, the band. The first control of the body, or the first answer button, takes
-// the focus, never Back, so that Enter cannot go back by accident. On a verdict the
-// reference is there to be read: the focus starts on the band, at New Name.
-void DialogBuilder::setTabOrder() {
-    std::vector<QWidget*> order;
-    QWidget* first = nullptr;
-    const Place firstPlace = screen_.kind() == ScreenKind::Verdict ? Place::Band : Place::Flow;
-    for (Place place : {Place::Corner, Place::Flow, Place::Row, Place::Band}) {
-        for (std::size_t i = 0; i < controls_.size(); ++i) {
-            const Control& c = controls_[i];
-            const bool inPlace = c.type == ControlType::Button
-                                     ? c.place == place
-                                     : place == Place::Flow && c.place == Place::Flow;
-            if (!inPlace) continue;
-            QWidget* w = parts_.boxes[i] ? parts_.boxes[i] : parts_.widgets[i];
-            if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
-            order.push_back(w);
-            if (!first && place != Place::Corner &&
-                (place == firstPlace || firstPlace == Place::Flow))
-                first = w;
-        }
-    }
-    for (std::size_t k = 1; k < order.size(); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
-    parts_.firstFocus = first;
 }
 
 // Qt posts every new widget a polish request, and a push button answers its own by

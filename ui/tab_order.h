@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "screen.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace brelin {
+
+// Sets a dialog's tab order from its screen's controls, given the widget of each control
+// (and, for a box, the box itself), and returns the widget where the keyboard starts.
+QWidget* setTabOrder(const Screen& screen, const std::vector<QWidget*>& widgets,
+                     const std::vector<QAbstractButton*>& boxes);
+
+}  // namespace brelin
