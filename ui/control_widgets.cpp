@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "accessibility.h"
 #include "screen_style.h"
 
 namespace brelin {
 
-QLabel* makeLabel(const Control& c) {
-    auto* l = new QLabel;
+QLabel* makeLabel(const Control& c, QLabel* label) {
+    QLabel* l = label ? label : new QLabel;
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(toQFont(c.font));
@@ -50,7 +51,7 @@ QAbstractButton* makeBox(const Control& c) {
 }
 
 QLabel* makeCaption(const Control& c, QAbstractButton* box, QObject* clicks) {
-    auto* l = new QLabel;
+    auto* l = new BoxCaption;
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(toQFont(c.font));
@@ -61,7 +62,7 @@ QLabel* makeCaption(const Control& c, QAbstractButton* box, QObject* clicks) {
 }
 
 QLineEdit* makeTextBox(const Control& c) {
-    auto* e = new QLineEdit;
+    auto* e = new TextBox;
     e->setFont(toQFont(c.font));
     e->setFrame(c.framed);
     paint(e, c.background, c.foreground);
@@ -98,12 +99,18 @@ QWidget* makeContainer(const Control& c) {
         g->setFont(toQFont(c.font));
         box = g;
     } else {
-        auto* f = new QFrame;
+        auto* f = new Backdrop;
         f->setFrameShape(QFrame::NoFrame);
         box = f;
     }
     paint(box, c.background, c.foreground);
     return box;
+}
+
+QWidget* makeLine() {
+    auto* line = new Backdrop;
+    line->setFrameShape(QFrame::NoFrame);
+    return line;
 }
 
 }  // namespace brelin

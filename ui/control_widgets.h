@@ -15,13 +15,15 @@ namespace brelin {
 // the record's font, colours and fixed properties. Where it stands, and what it shows as
 // the record changes, is for the dialog builder and the view.
 
-QLabel* makeLabel(const Control& c);
+// Into `label` when one is given (a label of another class), else into a new QLabel.
+QLabel* makeLabel(const Control& c, QLabel* label = nullptr);
 QAbstractButton* makeBox(const Control& c);  // a tick box or an option button
-// The caption beside a box: its buddy, which a screen reader takes as the box's label,
-// and which hands its clicks to the box through `clicks`.
+// The caption beside a box: its buddy, which hands its clicks to the box through
+// `clicks`, and which a screen reader hears as the box's name.
 QLabel* makeCaption(const Control& c, QAbstractButton* box, QObject* clicks);
 QLineEdit* makeTextBox(const Control& c);
 QPushButton* makeButton(const Control& c);
 QWidget* makeContainer(const Control& c);  // a panel or a titled frame
+QWidget* makeLine();                       // a row of controls side by side
 
 }  // namespace brelin

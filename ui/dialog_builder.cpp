@@ -12,8 +12,10 @@
 #include <map>
 #include <string>
 
+#include "accessibility.h"
 #include "caption_clicks.h"
 #include "control_widgets.h"
+#include "option_groups.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
 #include "tab_order.h"
@@ -70,6 +72,7 @@ class DialogBuilder {
 };
 
 DialogParts DialogBuilder::build() {
+    describeHostWidgets();
     makeWindow();
     makeSkeleton();
     const std::size_t n = controls_.size();
@@ -83,7 +86,7 @@ DialogParts DialogBuilder::build() {
         QWidget* w = nullptr;
         switch (c.type) {
             case ControlType::Label:
-                w = makeLabel(c);
+                w = isBoxCaption(screen_, i) ? makeLabel(c, new BoxCaption) : makeLabel(c);
                 break;
             case ControlType::CheckBox:
             case ControlType::Option:
@@ -112,6 +115,9 @@ DialogParts DialogBuilder::build() {
     content_->addLayout(foot_);
     addBand();
     parts_.firstFocus = setTabOrder(screen_, parts_.widgets, parts_.boxes);
+    for (auto& [name, holder] : holders_)
+        if (holder.group) moveThroughInReadingOrder(holder.group);
+    nameForScreenReaders(screen_, parts_);
     answerPolishRequests();
     return parts_;
 }
@@ -192,7 +198,7 @@ QWidget* DialogBuilder::makeHolder(const Control& c) {
 }
 
 QWidget* DialogBuilder::makeLine(const Control& c) {
-    auto* holder = new QWidget;
+    QWidget* holder = brelin::makeLine();
     auto* lay = new QHBoxLayout(holder);
     lay->setContentsMargins(0, 0, 0, 0);
     holders_[c.name].list = lay;
@@ -349,7 +355,7 @@ void DialogBuilder::addAnswerRow() {
 // The coloured band across the foot: a single button in its middle, several spread out.
 void DialogBuilder::addBand() {
     if (!bandRow_) return;
-    auto* band = new QFrame;
+    auto* band = new Backdrop;
     band->setObjectName(QStringLiteral("band"));
     paint(band, screen_.band, screen_.bandOutline.value_or(colour::black));
     if (screen_.bandOutline) band->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -75,9 +75,13 @@ void QtHost::endProgram() {
         if (view && view->dialog()->isVisible()) view->dialog()->hide();
 }
 
+// The message stands over the screen that gives it, as its child. A message of no
+// window's is one that the modal screen blocks, and when it closes Qt hands the focus on
+// to the screen, just before the flow hides it and shows it again.
 void QtHost::message(const std::string& text) {
     if (ended_) return;
-    QMessageBox box;
+    ScreenView* over = stack().empty() ? nullptr : built(*stack().back());
+    QMessageBox box(over ? over->dialog() : nullptr);
     box.setWindowTitle(QStringLiteral("Brelin"));
     box.setText(toQString(text));
     box.setTextFormat(Qt::PlainText);

@@ -14,6 +14,7 @@ class ScreenDialog : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace brelin

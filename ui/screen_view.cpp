@@ -1,6 +1,7 @@
 #include "screen_view.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "accessibility.h"
+#include "option_groups.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
 
@@ -114,6 +117,9 @@ void ScreenView::bindTextBox(std::size_t i) {
     QObject::connect(e, &QLineEdit::textChanged, parts_.dialog, [this, i](const QString& text) {
         if (syncing_) return;
         screen_.setText(screen_.controls()[i].name, text.toStdString());
+        // A caption beside the box tells its text with it.
+        if (i > 0 && screen_.controls()[i - 1].type == ControlType::Label)
+            parts_.widgets[i - 1]->setAccessibleName(toldText(screen_, i - 1));
     });
 }
 
@@ -156,7 +162,7 @@ void ScreenView::update() {
         switch (c.type) {
             case ControlType::Label:
                 setLabelText(static_cast<QLabel*>(w), c);
-                w->setAccessibleName(spoken(c));
+                w->setAccessibleName(toldText(screen_, i));
                 break;
             case ControlType::CheckBox:
             case ControlType::Option:
@@ -185,6 +191,14 @@ void ScreenView::update() {
             case ControlType::Line:
                 break;
         }
+    }
+    // Tab enters an option group at its selected option, wherever the selection came from.
+    QButtonGroup* done = nullptr;
+    for (QAbstractButton* box : parts_.boxes) {
+        QButtonGroup* group = box ? box->group() : nullptr;
+        if (!group || group == done) continue;
+        stopAtSelectedOption(group);
+        done = group;
     }
 }
 
@@ -223,6 +237,8 @@ void ScreenView::prepareShowing() {
         placeWindow();
     }
     QWidget* first = parts_.firstFocus;
+    if (auto* option = qobject_cast<QAbstractButton*>(first); option && option->group())
+        first = entryOption(option->group());
     if (first && !parts_.dialog->focusWidget() && first->isVisibleTo(parts_.dialog))
         first->setFocus(Qt::OtherFocusReason);
 }

@@ -41,6 +41,24 @@ QString withoutMark(const std::string& caption) {
     return s.simplified();
 }
 
+// The name a screen reader is given for control i: its caption without the access-key
+// mark, or the name the record gives it. A label in a row beside a text box is told with
+// the box's text after it (a verdict's summary then says its reference); a label that
+// stands beside a bare box named by its words is told only as that box's name.
+QString expectedName(const Screen& screen, std::size_t i) {
+    const auto& controls = screen.controls();
+    const Control& c = controls[i];
+    QString name = withoutMark(c.accessibleName.empty() ? c.caption : c.accessibleName);
+    if (c.type != ControlType::Label || c.container.empty()) return name;
+    if (i > 0 && controls[i - 1].container == c.container && controls[i - 1].caption.empty() &&
+        controls[i - 1].accessibleName == c.caption)
+        return {};
+    if (i + 1 < controls.size() && controls[i + 1].type == ControlType::TextBox &&
+        controls[i + 1].container == c.container && !controls[i + 1].caption.empty())
+        name += u' ' + QString::fromStdString(controls[i + 1].caption);
+    return name;
+}
+
 TEST(Desktop, TheWindowIconComesOnceTheFirstWindowHasPainted) {
     setUpApplication(*qApp);
     QWidget window;
@@ -138,11 +156,12 @@ TEST(Desktop, EveryControlHasItsCaptionAsAccessibleNameAndTabGoesTopToBottom) {
         dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
         dlg->show();
         const std::string name(screen.name());
-        for (const Control& c : screen.controls()) {
+        for (std::size_t i = 0; i < screen.controls().size(); ++i) {
+            const Control& c = screen.controls()[i];
             if (c.type == ControlType::Panel || c.type == ControlType::Line || !c.visible) continue;
             QWidget* w = dlg->findChild<QWidget*>(QString::fromStdString(c.name));
             ASSERT_NE(w, nullptr) << name << " " << c.name;
-            const QString expected = withoutMark(c.accessibleName.empty() ? c.caption : c.accessibleName);
+            const QString expected = expectedName(screen, i);
             if (c.type == ControlType::TextBox && expected.isEmpty()) continue;
             EXPECT_EQ(accessibleName(w), expected) << name << " " << c.name;
         }

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <cstdint>
+#include <set>
+
+#include "qt_driver.h"
+#include "screen_dialog.h"
+#include "variants.h"
+
+namespace brelin::test {
+namespace {
+
+QAccessibleInterface* faceOf(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+QString said(QAccessibleInterface* face) {
+    return face->text(QAccessible::Name).simplified();
+}
+
+std::string str(const QString& s) {
+    return s.toStdString();
+}
+
+// --- The year through the accessibility interface ------------------------------------------
+
+// An edit as a screen reader or speech input makes it, through the box's editable text.
+struct YearEdit {
+    const char* what;
+    std::function<void(QAccessibleEditableTextInterface*, QAccessibleTextInterface*)> edit;
+    const char* text;     // what the box and the record then hold
+    const char* message;  // the message Next gives, or null for the next screen
+};
+
+const YearEdit kYearEdits[] = {
+    {"a whole replacement, refused",
+     [](QAccessibleEditableTextInterface* e, QAccessibleTextInterface* t) {
+         e->replaceText(0, t->characterCount(), "1700");
+     },
+     "1700", "Names before 1753 are inadmissable"},
+    {"a whole replacement, accepted",
+     [](QAccessibleEditableTextInterface* e, QAccessibleTextInterface* t) {
+         e->replaceText(0, t->characterCount(), "1980");
+     },
+     "1980", nullptr},
+    {"an insertion and a deletion, accepted",
+     [](QAccessibleEditableTextInterface* e, QAccessibleTextInterface*) {
+         e->insertText(0, "19880");
+         e->deleteText(2, 3);
+     },
+     "1980", nullptr},
+    {"a deletion that leaves no number",
+     [](QAccessibleEditableTextInterface* e, QAccessibleTextInterface*) {
+         e->insertText(0, "1980a");
+         e->deleteText(0, 4);
+     },
+     "a", "Year should be 4 digits. Try again"},
+    {"an insertion into a year, in the future",
+     [](QAccessibleEditableTextInterface* e, QAccessibleTextInterface*) {
+         e->insertText(0, "1980");
+         e->insertText(2, "0");
+     },
+     "19080", "Date in future!"},
+};
+
+TEST(AccessibleYear, AnEditThroughTheBoxsAccessibilityReachesTheRecord) {
+    for (const YearEdit& row : kYearEdits) {
+        UiProgram p;
+        const Screen& year = p.context.screen(ScreenId::frmPubTime);
+        std::vector<UiStep> steps = {
+            {"frmBotSplash", clicks("cmdNext")},
+            {"frmRank", clicks("cmdNext")},
+            {"frmPubTime",
+             [&](QWidget* w) {
+                 QAccessibleInterface* face = faceOf(named<QLineEdit>(w, "txtPubTime"));
+                 ASSERT_NE(face, nullptr);
+                 ASSERT_NE(face->editableTextInterface(), nullptr);
+                 row.edit(face->editableTextInterface(), face->textInterface());
+                 EXPECT_EQ(boxText(w, "txtPubTime"), row.text) << row.what;
+                 EXPECT_EQ(year.control("txtPubTime").caption, row.text) << row.what;
+                 click(w, "cmdNext");
+             }},
+        };
+        if (row.message) {
+            steps.push_back({"messageBox", [&](QWidget* w) {
+                                 EXPECT_EQ(static_cast<QMessageBox*>(w)->text(), row.message)
+                                     << row.what;
+                                 acceptMessage(w);
+                             }});
+            steps.push_back({"frmPubTime", [&](QWidget* w) {
+                                 EXPECT_EQ(boxText(w, "txtPubTime"), "") << row.what;
+                                 p.host.endProgram();
+                             }});
+        } else {
+            steps.push_back({"frmConserve", [&](QWidget*) { p.host.endProgram(); }});
+        }
+        EXPECT_EQ(p.runWith(steps), "") << row.what;
+        EXPECT_EQ(year.ScreenOutcome, row.message ? "fail" : "pass") << row.what;
+    }
+}
+
+// --- Every text told once ------------------------------------------------------------------
+
+bool isContainer(QAccessible::Role role) {
+    return role == QAccessible::Client || role == QAccessible::Pane ||
+           role == QAccessible::Border || role == QAccessible::Window;
+}
+
+// The texts a window draws: labels, button and box captions, frame titles.
+std::vector<QString> drawnTexts(QDialog* dlg) {
+    std::vector<QString> texts;
+    for (QWidget* w : dlg->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dlg)) continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            text = l->text();
+        else if (auto* b = qobject_cast<QPushButton*>(w))
+            text = QString(b->text()).remove(u'&');
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            text = g->title();
+        text = text.simplified();
+        if (!text.isEmpty()) texts.push_back(text);
+    }
+    return texts;
+}
+
+// What a screen reader is told in a window: the name of each control and frame, and the
+// text of each label that labels no control (a label that does is told as the control's
+// name). Containers must have no name, and none may pass for a window of its own.
+std::string tell(QAccessibleInterface* node, std::multiset<QString>& told) {
+    std::string problems;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible) continue;
+        const QString name = said(child);
+        const QAccessible::Role role = child->role();
+        if (role == QAccessible::Border)
+            problems += "a frame (read as a window) " + str(name) + "; ";
+        if (isContainer(role)) {
+            if (!name.isEmpty()) problems += "a container named " + str(name) + "; ";
+        } else if (role == QAccessible::StaticText) {
+            bool labelsItsControl = false;
+            for (const auto& [other, relation] : child->relations(QAccessible::Labelled))
+                labelsItsControl = labelsItsControl || said(other) == name;
+            if (!labelsItsControl && !name.isEmpty()) told.insert(name);
+        } else if (!name.isEmpty()) {
+            told.insert(name);
+        }
+        problems += tell(child, told);
+    }
+    return problems;
+}
+
+TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
+    UiProgram p;
+    const auto variants = tools::screenVariants(p.context);
+    ASSERT_GT(variants.size(), kScreenCount);
+    for (const auto& v : variants) {
+        tools::apply(p.context, v);
+        Screen& screen = p.context.screen(v.id);
+        QDialog* dlg = p.host.layOut(screen);
+        dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
+        dlg->show();
+        std::multiset<QString> told;
+        std::string problems = tell(faceOf(dlg), told);
+        std::multiset<QString> drawn;
+        for (const QString& text : drawnTexts(dlg)) drawn.insert(text);
+        for (auto it = drawn.begin(); it != drawn.end(); it = drawn.upper_bound(*it)) {
+            if (told.count(*it) != drawn.count(*it))
+                problems += "\"" + str(*it) + "\" drawn " + std::to_string(drawn.count(*it)) +
+                            " times, told " + std::to_string(told.count(*it)) + " times; ";
+        }
+        EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << ")";
+        dlg->hide();
+        dlg->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+}
+
+// --- A window active again after it was shown anew -----------------------------------------
+
+bool activeWithin(QWidget* w, int ms = 1000) {
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, ms);
+}
+
+// Qt 6.4: hiding resets the widgets' active window while QtGui keeps the window as its
+// focus window; shown again before the platform says otherwise, its activation is dropped
+// as no change. Offscreen this comes every time. When this test fails, Qt has mended it
+// and the screen dialog's own activation can go.
+TEST(WindowActivation, QtStillLeavesADialogShownAgainAtOnceInactive) {
+    QDialog plain;
+    plain.show();
+    ASSERT_TRUE(activeWithin(&plain));
+    plain.hide();
+    plain.show();
+    QTest::qWait(50);
+    EXPECT_EQ(QGuiApplication::focusWindow(), plain.windowHandle());
+    EXPECT_EQ(QApplication::activeWindow(), nullptr);
+    plain.hide();
+}
+
+TEST(WindowActivation, AScreenDialogShownAgainAtOnceIsActiveWithItsFocus) {
+    ScreenDialog dlg(nullptr);
+    auto* box = new QLineEdit(&dlg);
+    box->setFocus();
+    dlg.show();
+    ASSERT_TRUE(activeWithin(&dlg));
+    dlg.hide();
+    dlg.show();
+    EXPECT_TRUE(activeWithin(&dlg));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(faceOf(&dlg)->state().active);
+    EXPECT_TRUE(faceOf(box)->state().focused);
+    dlg.hide();
+}
+
+// The message stands over the year screen as its child: a window the modal screen does not
+// block, so its closing hands the screen no activation of its own just before the flow
+// hides the screen and shows it again.
+TEST(WindowActivation, AfterAYearMessageTheYearScreenIsActiveWithTheFocusInItsBox) {
+    UiProgram p;
+    EXPECT_EQ(p.runWith({
+                  {"frmBotSplash", clicks("cmdNext")},
+                  {"frmRank", clicks("cmdNext")},
+                  {"frmPubTime",
+                   [](QWidget* w) {
+                       type(w, "txtPubTime", "abc");
+                       click(w, "cmdNext");
+                   }},
+                  {"messageBox",
+                   [&](QWidget* w) {
+                       EXPECT_EQ(w->parentWidget(), p.host.dialog(ScreenId::frmPubTime));
+                       acceptMessage(w);
+                   }},
+                  {"frmPubTime",
+                   [&](QWidget* w) {
+                       EXPECT_TRUE(activeWithin(w));
+                       EXPECT_EQ(w->focusWidget(), named(w, "txtPubTime"));
+                       EXPECT_TRUE(faceOf(w)->state().active);
+                       EXPECT_TRUE(faceOf(named(w, "txtPubTime"))->state().focused);
+                       p.host.endProgram();
+                   }},
+              }),
+              "");
+}
+
+// --- Option groups ---------------------------------------------------------------------
+
+TEST(OptionGroups, TheFocusEntersAGroupAtItsSelectedOption) {
+    UiProgram p;
+    EXPECT_EQ(
+        p.runWith({
+            {"frmBotSplash", clicks("cmdNext")},
+            {"frmRank",
+             [&](QWidget* w) {
+                 EXPECT_EQ(w->focusWidget(), named(w, "optSpecies"));
+                 // Selected from outside, as a screen reader's Toggle does.
+                 QAccessibleInterface* genus = faceOf(named(w, "optGenus"));
+                 genus->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                 ASSERT_TRUE(p.context.screen(ScreenId::frmRank).control("optGenus").checked);
+                 for (QAbstractButton* b :
+                      named<QAbstractButton>(w, "optGenus")->group()->buttons())
+                     EXPECT_EQ(bool(b->focusPolicy() & Qt::TabFocus), b->objectName() == "optGenus")
+                         << str(b->objectName());
+                 p.host.endProgram();
+             }},
+        }),
+        "");
+    UiProgram q;
+    q.state.PubYear = 1980;
+    EXPECT_EQ(q.showWith(ScreenId::frmConserve, {{"frmConserve",
+                                                  [&](QWidget* w) {
+                                                      EXPECT_EQ(w->focusWidget(),
+                                                                named(w, "Option3"));
+                                                      q.host.endProgram();
+                                                  }}}),
+              "");
+}
+
+struct Arrow {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+};
+
+// In reading order: down the left column, then down the right one, and round again.
+const Arrow kArrows[] = {
+    {"optSpecies", Qt::Key_Down, "optSubdivisionSpecies"},
+    {"optSpecies", Qt::Key_Right, "optSubdivisionSpecies"},
+    {"optSubdivisionSpecies", Qt::Key_Up, "optSpecies"},
+    {"optSubdivisionSpecies", Qt::Key_Left, "optSpecies"},
+    {"optGenus", Qt::Key_Down, "optSubdivisionGenus"},
+    {"optInfraspecific", Qt::Key_Down, "optFamily"},
+    {"optFamily", Qt::Key_Up, "optInfraspecific"},
+};
+
+TEST(OptionGroups, ArrowsMoveAndSelectThroughTheOptionsInReadingOrder) {
+    for (const Arrow& a : kArrows) {
+        UiProgram p;
+        const Screen& rank = p.context.screen(ScreenId::frmRank);
+        const std::string what = std::string(a.from) + " " + str(QKeySequence(a.key).toString());
+        EXPECT_EQ(
+            p.showWith(ScreenId::frmRank,
+                       {{"frmRank",
+                         [&](QWidget* w) {
+                             choose(w, a.from);
+                             auto* from = named<QAbstractButton>(w, a.from);
+                             from->setFocus();
+                             QTest::keyClick(from, a.key);
+                             EXPECT_EQ(w->focusWidget(), named(w, a.to)) << what;
+                             EXPECT_TRUE(rank.control(a.to).checked) << what;
+                             EXPECT_EQ(visible(w, "lblNote"), std::string(a.to) == "optFamily")
+                                 << what;
+                             p.host.endProgram();
+                         }}}),
+            "")
+            << what;
+    }
+}
+
+// --- Text boxes ------------------------------------------------------------------------
+
+// Qt 6.4 tells a line edit's text as zero-length attribute runs, which Orca turns into a
+// line one character short. When this test fails, Qt tells whole runs and the host's own
+// text box description can go.
+TEST(TextBoxes, QtStillTellsALineEditsTextAsEmptyRuns) {
+    QLineEdit plain(QStringLiteral("1980"));
+    int start = -1, end = -1;
+    faceOf(&plain)->textInterface()->attributes(0, &start, &end);
+    EXPECT_EQ(start, end);
+}
+
+TEST(TextBoxes, AVerdictsReferenceIsToldWholeAndWithItsCaption) {
+    UiProgram p;
+    p.state.ArticleRef = "29, 30, 31";
+    EXPECT_EQ(
+        p.showWith(
+            ScreenId::frmInvalid,
+            {{"frmInvalid",
+              [&](QWidget* w) {
+                  QAccessibleInterface* box = faceOf(named(w, "txtArt"));
+                  QAccessibleTextInterface* text = box->textInterface();
+                  ASSERT_NE(text, nullptr);
+                  EXPECT_EQ(said(box), "See Article");
+                  EXPECT_EQ(text->text(0, text->characterCount()), "29, 30, 31");
+                  for (int at = 0; at <= 10; ++at) {
+                      int start = -1, end = -1;
+                      text->attributes(at, &start, &end);
+                      EXPECT_EQ(start, 0) << at;
+                      EXPECT_EQ(end, 10) << at;
+                  }
+                  // Qt's own answer to this never comes.
+                  int start = -1, end = -1;
+                  EXPECT_EQ(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end), "");
+                  EXPECT_EQ(start, 10);
+                  EXPECT_EQ(text->textAtOffset(9, QAccessible::WordBoundary, &start, &end), "31");
+                  // Heard in the window's summary while the focus is on New Name.
+                  QAccessibleInterface* caption = faceOf(named(w, "lblSeeArticle"));
+                  EXPECT_EQ(said(caption), "See Article 29, 30, 31");
+                  EXPECT_TRUE(caption->relations().isEmpty());
+                  p.host.endProgram();
+              }}}),
+        "");
+}
+
+TEST(TextBoxes, TheYearBoxIsNamedAfterItsQuestion) {
+    UiProgram p;
+    EXPECT_EQ(p.showWith(ScreenId::frmPubTime,
+                         {{"frmPubTime",
+                           [&](QWidget* w) {
+                               QAccessibleInterface* box = faceOf(named(w, "txtPubTime"));
+                               EXPECT_EQ(said(box), "In what year was the name published?");
+                               EXPECT_TRUE(box->state().editable);
+                               bool labels = false;
+                               for (const auto& [other, relation] :
+                                    faceOf(named(w, "lblInfo"))->relations(QAccessible::Labelled))
+                                   labels = labels || other->object() == named(w, "txtPubTime");
+                               EXPECT_TRUE(labels);
+                               p.host.endProgram();
+                           }}}),
+              "");
+}
+
+// --- Tick boxes ------------------------------------------------------------------------
+
+TEST(TickBoxes, ABoxThatWillNotTickIsToldUnavailableUnderItsCaption) {
+    for (const int year : {1980, 2012}) {
+        UiProgram p;
+        p.state.PubYear = static_cast<std::int16_t>(year);
+        EXPECT_EQ(
+            p.showWith(
+                ScreenId::frmPub,
+                {{"frmPub",
+                  [&](QWidget* w) {
+                      QAccessibleInterface* box = faceOf(named(w, "chk3"));
+                      EXPECT_EQ(said(box), boxCaption(w, "chk3").simplified()) << year;
+                      EXPECT_EQ(box->state().disabled, year < 2012) << year;
+                      EXPECT_TRUE(
+                          faceOf(captionOf(named<QAbstractButton>(w, "chk3")))->state().invisible)
+                          << year;
+                      p.host.endProgram();
+                  }}}),
+            "")
+            << year;
+    }
+}
+
+}  // namespace
+}  // namespace brelin::test
