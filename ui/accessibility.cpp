@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QStyle>
 #include <algorithm>
 
 #include "screen_style.h"
@@ -20,6 +21,19 @@ QRect TextBox::characterRect(int offset) const {
                   metrics.horizontalAdvance(shown.left(cursorPosition()));
     const int width = std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1)));
     return QRect(x, cursor.top(), width, cursor.height());
+}
+
+QRect ReferenceCaption::characterRect(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) return {};
+    const QFontMetrics metrics(font());
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QRect line =
+        QStyle::alignedRect(layoutDirection(), alignment(),
+                            QSize(metrics.horizontalAdvance(shown), metrics.height()), room);
+    const int x = line.left() + metrics.horizontalAdvance(shown.left(offset));
+    const int width = std::max(1, metrics.horizontalAdvance(shown.mid(offset, 1)));
+    return QRect(x, line.top(), width, line.height());
 }
 
 namespace {
@@ -53,6 +67,66 @@ class PlainContainer : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
     }
+};
+
+// Qt's search for the character, word or sentence at an offset never returns at the very
+// end of the text; there is none there.
+bool atTheEnd(int offset, QAccessible::TextBoundaryType boundary, int length, int* start,
+              int* end) {
+    const bool inLine = boundary == QAccessible::CharBoundary ||
+                        boundary == QAccessible::WordBoundary ||
+                        boundary == QAccessible::SentenceBoundary;
+    if (!inLine || (offset != -1 && offset < length)) return false;
+    *start = *end = length;
+    return true;
+}
+
+// A caption's text, read only, drawn on one line.
+class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit CaptionText(ReferenceCaption* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        return caption()->text().mid(start, end - start);
+    }
+    using QAccessibleWidget::text;
+    int characterCount() const override { return static_cast<int>(caption()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect r = caption()->characterRect(offset);
+        return r.isNull() ? r : QRect(caption()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point)) return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
+                         int* end) const override {
+        if (atTheEnd(offset, boundary, characterCount(), start, end)) return {};
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    }
+
+  private:
+    ReferenceCaption* caption() const { return static_cast<ReferenceCaption*>(widget()); }
 };
 
 // What Qt tells of a QLineEdit, the text's runs and its end apart.
@@ -130,14 +204,7 @@ class AccessibleTextBox : public QAccessibleWidget,
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
                          int* end) const override {
         if (offset == -2) offset = cursorPosition();
-        const int length = characterCount();
-        const bool inLine = boundary == QAccessible::CharBoundary ||
-                            boundary == QAccessible::WordBoundary ||
-                            boundary == QAccessible::SentenceBoundary;
-        if (inLine && (offset == -1 || offset >= length)) {
-            *start = *end = length;  // no character, word or sentence after the last
-            return {};
-        }
+        if (atTheEnd(offset, boundary, characterCount(), start, end)) return {};
         return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
     }
 
@@ -163,6 +230,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
         return new HiddenCaption(static_cast<QLabel*>(object));
     if (className == QLatin1String("brelin::Backdrop"))
         return new PlainContainer(static_cast<QWidget*>(object));
+    if (className == QLatin1String("brelin::ReferenceCaption"))
+        return new CaptionText(static_cast<ReferenceCaption*>(object));
     if (className == QLatin1String("brelin::TextBox"))
         return new AccessibleTextBox(static_cast<TextBox*>(object));
     return nullptr;
@@ -191,6 +260,14 @@ bool isBoxCaption(const Screen& screen, std::size_t label) {
            inSameRow(box, controls[label]);
 }
 
+bool isReferenceCaption(const Screen& screen, std::size_t label) {
+    const auto& controls = screen.controls();
+    const std::size_t next = label + 1;
+    return controls[label].type == ControlType::Label && next < controls.size() &&
+           controls[next].type == ControlType::TextBox &&
+           inSameRow(controls[label], controls[next]);
+}
+
 void nameForScreenReaders(const Screen& screen, const DialogParts& parts) {
     const auto& controls = screen.controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -208,10 +285,8 @@ void nameForScreenReaders(const Screen& screen, const DialogParts& parts) {
 QString toldText(const Screen& screen, std::size_t label) {
     const auto& controls = screen.controls();
     QString told = spoken(controls[label]);
-    const std::size_t next = label + 1;
-    if (next < controls.size() && controls[next].type == ControlType::TextBox &&
-        inSameRow(controls[label], controls[next]) && !controls[next].caption.empty())
-        told += u' ' + toQString(controls[next].caption);
+    if (isReferenceCaption(screen, label) && !controls[label + 1].caption.empty())
+        told += u' ' + toQString(controls[label + 1].caption);
     return told;
 }
 

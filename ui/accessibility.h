@@ -34,6 +34,18 @@ class Backdrop : public QFrame {
     using QFrame::QFrame;
 };
 
+// The caption beside a text box in a row, as a verdict's "See Article". Its name tells
+// the box's text after the caption, so that a screen reader's summary of the window says
+// the reference; its text is the caption alone, so that flat review, which reads texts,
+// reads the line once.
+class ReferenceCaption : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+    // Where the character at offset is drawn, in the label's own coordinates.
+    QRect characterRect(int offset) const;
+};
+
 // A single-line text box. Qt 6.4 tells a QLineEdit's text as empty attribute runs, from
 // which Orca ends each line one character early ("29, 30, 3"); and its word and sentence
 // at the very end of the text are never found: the search never returns and the program
@@ -54,6 +66,10 @@ void describeHostWidgets();
 // caption of its own, in the same row, the box named by its words. It is made a
 // BoxCaption, so that its words are told once, as the box's name.
 bool isBoxCaption(const Screen& screen, std::size_t label);
+
+// Whether a label of the record is a caption beside a text box in a row: it is then made
+// a ReferenceCaption, named by toldText.
+bool isReferenceCaption(const Screen& screen, std::size_t label);
 
 // Names what the record leaves unnamed, once a screen's dialog is built: a text box with
 // no name of its own is named after the label before it (the question it answers), which

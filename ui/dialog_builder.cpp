@@ -86,7 +86,9 @@ DialogParts DialogBuilder::build() {
         QWidget* w = nullptr;
         switch (c.type) {
             case ControlType::Label:
-                w = isBoxCaption(screen_, i) ? makeLabel(c, new BoxCaption) : makeLabel(c);
+                w = isBoxCaption(screen_, i)         ? makeLabel(c, new BoxCaption)
+                    : isReferenceCaption(screen_, i) ? makeLabel(c, new ReferenceCaption)
+                                                     : makeLabel(c);
                 break;
             case ControlType::CheckBox:
             case ControlType::Option:

@@ -366,6 +366,11 @@ TEST(TextBoxes, AVerdictsReferenceIsToldWholeAndWithItsCaption) {
                   // Heard in the window's summary while the focus is on New Name.
                   QAccessibleInterface* caption = faceOf(named(w, "lblSeeArticle"));
                   EXPECT_EQ(said(caption), "See Article 29, 30, 31");
+                  // Flat review reads texts: there the line says its reference once.
+                  ASSERT_NE(caption->textInterface(), nullptr);
+                  EXPECT_EQ(
+                      caption->textInterface()->text(0, caption->textInterface()->characterCount()),
+                      "See Article");
                   EXPECT_TRUE(caption->relations().isEmpty());
                   p.host.endProgram();
               }}}),
