@@ -19,8 +19,12 @@ void runRoad(benchmark::State& bench, const std::vector<brelin::test::Answer>& r
     }
 }
 
-void SpeciesRoad(benchmark::State& bench) { runRoad(bench, brelin::bench::speciesRoad()); }
-void LongestRoad(benchmark::State& bench) { runRoad(bench, brelin::bench::longestRoad()); }
+void SpeciesRoad(benchmark::State& bench) {
+    runRoad(bench, brelin::bench::speciesRoad());
+}
+void LongestRoad(benchmark::State& bench) {
+    runRoad(bench, brelin::bench::longestRoad());
+}
 
 BENCHMARK(SpeciesRoad);
 BENCHMARK(LongestRoad);

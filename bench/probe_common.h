@@ -3,9 +3,9 @@
 // What the probes report: a monotonic timestamp the parent compares with its own, and
 // the process's peak resident memory.
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QObject>
-#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -34,7 +34,7 @@ inline long statusKb(const char* field) {
 
 // Calls back once, on the first paint of a top-level window with the given name.
 class FirstPaint : public QObject {
-public:
+  public:
     FirstPaint(QString windowName, std::function<void()> then)
         : name_(std::move(windowName)), then_(std::move(then)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -50,7 +50,7 @@ public:
         done_ = false;
     }
 
-private:
+  private:
     QString name_;
     std::function<void()> then_;
     bool done_ = false;

@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
         } else {
             const auto& step = name[next];
             if (top->objectName().toStdString() != step.screen) {
-                std::fprintf(stderr, "expected %s, got %s\n", step.screen.c_str(), qPrintable(top->objectName()));
+                std::fprintf(stderr, "expected %s, got %s\n", step.screen.c_str(),
+                             qPrintable(top->objectName()));
                 host.endProgram();
                 return;
             }
@@ -76,8 +77,9 @@ int main(int argc, char** argv) {
                 ++done;
                 if (done == 10) rssAfterTen = bench::statusKb("VmRSS");
                 if (done == names) {
-                    std::printf("names %ld rss10 %ld rssEnd %ld dialogs %d showings %d\n", done, rssAfterTen,
-                                bench::statusKb("VmRSS"), host.dialogsBuilt(), host.showings());
+                    std::printf("names %ld rss10 %ld rssEnd %ld dialogs %d showings %d\n", done,
+                                rssAfterTen, bench::statusKb("VmRSS"), host.dialogsBuilt(),
+                                host.showings());
                     std::fflush(stdout);
                     host.endProgram();
                     return;

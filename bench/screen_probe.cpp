@@ -5,15 +5,15 @@
 //   <name> <widgets> <first> <later> <bare first> <bare later> <texts first> <texts later>
 // (nanoseconds).
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QCheckBox>
-#include <QFrame>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QDialog>
+#include <QFrame>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < kScreenCount; ++i) {
             for (const Control& c : scratch.screen(static_cast<ScreenId>(i)).controls()) {
                 painter.setFont(toQFont(c.font));
-                painter.drawText(QRect(0, 0, 400, 60), Qt::TextWordWrap,
-                                 QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 &?,.;:'()-"));
+                painter.drawText(
+                    QRect(0, 0, 400, 60), Qt::TextWordWrap,
+                    QStringLiteral(
+                        "The quick brown fox jumps over the lazy dog 0123456789 &?,.;:'()-"));
             }
         }
     }
@@ -137,11 +139,21 @@ int main(int argc, char** argv) {
                         w = l;
                         break;
                     }
-                    case ControlType::CheckBox: w = new QCheckBox(text); break;
-                    case ControlType::Option: w = new QRadioButton(text); break;
-                    case ControlType::TextBox: w = new QLineEdit(text); break;
-                    case ControlType::Button: w = new QPushButton(text); break;
-                    default: w = new QFrame; break;
+                    case ControlType::CheckBox:
+                        w = new QCheckBox(text);
+                        break;
+                    case ControlType::Option:
+                        w = new QRadioButton(text);
+                        break;
+                    case ControlType::TextBox:
+                        w = new QLineEdit(text);
+                        break;
+                    case ControlType::Button:
+                        w = new QPushButton(text);
+                        break;
+                    default:
+                        w = new QFrame;
+                        break;
                 }
                 w->setFont(toQFont(c.font));
                 w->setVisible(c.visible);
@@ -176,12 +188,14 @@ int main(int argc, char** argv) {
                 const long long took = painted - clicked;
                 if (k == 0) {
                     rows[i].first = took;
-                    rows[i].widgets = static_cast<int>(host.dialog(id)->findChildren<QWidget*>().size());
+                    rows[i].widgets =
+                        static_cast<int>(host.dialog(id)->findChildren<QWidget*>().size());
                 } else {
                     rows[i].later.push_back(took);
                 }
             });
-            plan.push_back(bareShowing(k, rows[i].textsFirst, rows[i].textsLater, textsBuilt, texts));
+            plan.push_back(
+                bareShowing(k, rows[i].textsFirst, rows[i].textsLater, textsBuilt, texts));
             plan.push_back(bareShowing(k, rows[i].bareFirst, rows[i].bareLater, plainBuilt, plain));
         }
     }
@@ -203,6 +217,7 @@ int main(int argc, char** argv) {
 
     for (const Row& r : rows)
         std::printf("%s %d %lld %lld %lld %lld %lld %lld\n", r.name.c_str(), r.widgets, r.first,
-                    median(r.later), r.bareFirst, median(r.bareLater), r.textsFirst, median(r.textsLater));
+                    median(r.later), r.bareFirst, median(r.bareLater), r.textsFirst,
+                    median(r.textsLater));
     return 0;
 }

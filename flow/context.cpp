@@ -21,7 +21,9 @@ Screen& Context::screen(ScreenId id) {
     return *slot;
 }
 
-bool Context::built(ScreenId id) const { return screens_[static_cast<std::size_t>(id)] != nullptr; }
+bool Context::built(ScreenId id) const {
+    return screens_[static_cast<std::size_t>(id)] != nullptr;
+}
 
 int Context::currentYear() const {
     if (clock) return clock();

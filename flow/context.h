@@ -18,7 +18,7 @@ using ScreenFactory = std::unique_ptr<Screen> (*)(ScreenId, Context&);
 // Everything a screen or the flow reaches: the state, the host, the screens (each built
 // on first use and kept to the end), and the clock the year screen reads.
 class Context {
-public:
+  public:
     Context(ChecklistState& state, Host& host, ScreenFactory factory);
     ~Context();
     Context(const Context&) = delete;
@@ -32,7 +32,7 @@ public:
     Host& host;
     std::function<int()> clock;  // empty: the system clock
 
-private:
+  private:
     ScreenFactory factory_;
     std::array<std::unique_ptr<Screen>, kScreenCount> screens_;
 };

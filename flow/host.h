@@ -10,7 +10,7 @@ class Screen;
 // What the flow and the screens ask of the windowing side. One implementation draws real
 // dialogs; the scripted one answers each screen from a test's table.
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Shows the screen modally: runs its activation, and returns when it hides (or at
@@ -31,13 +31,13 @@ public:
     // Screens being shown, the flow's own at the bottom.
     const std::vector<Screen*>& stack() const { return stack_; }
 
-protected:
+  protected:
     virtual void runModal(Screen& screen) = 0;
     virtual void hideScreen(Screen& screen) = 0;
     // The screen's values changed outside the host's own event handling.
     virtual void refresh(Screen& screen) = 0;
 
-private:
+  private:
     std::vector<Screen*> stack_;
 };
 

@@ -67,7 +67,9 @@ void runHomonymyStage(Context& context);
 // ending the showing returns at once; callers test ended() before looping.
 Screen& ask(Context& context, ScreenId id, const char* articleRef = nullptr);
 
-inline bool ended(const Context& context) { return context.host.ended(); }
+inline bool ended(const Context& context) {
+    return context.host.ended();
+}
 
 // Where a question leads when its screen was not answered, in the order every step tests
 // its showing: the end of the program first, then Again (a verdict that the answer opened

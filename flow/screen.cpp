@@ -90,11 +90,19 @@ std::string Screen::takeFocusRequest() {
     return request;
 }
 
-ChecklistState& Screen::state() { return context_.state; }
-Host& Screen::host() { return context_.host; }
-Screen& Screen::screen(ScreenId other) { return context_.screen(other); }
+ChecklistState& Screen::state() {
+    return context_.state;
+}
+Host& Screen::host() {
+    return context_.host;
+}
+Screen& Screen::screen(ScreenId other) {
+    return context_.screen(other);
+}
 
-void Screen::hideSelf() { host().hide(*this); }
+void Screen::hideSelf() {
+    host().hide(*this);
+}
 
 void Screen::hideAndShow(ScreenId verdict) {
     host().hide(*this);
@@ -126,9 +134,15 @@ Control& Screen::add(Control control, std::function<void()> action) {
     return add(std::move(control));
 }
 
-Font arial(double points, bool bold) { return Font{Face::Arial, points, bold}; }
-Font arialBold(double points) { return Font{Face::Arial, points, true}; }
-Font systemBold(double points) { return Font{Face::System, points, true}; }
+Font arial(double points, bool bold) {
+    return Font{Face::Arial, points, bold};
+}
+Font arialBold(double points) {
+    return Font{Face::Arial, points, true};
+}
+Font systemBold(double points) {
+    return Font{Face::System, points, true};
+}
 
 Control label(std::string name, std::string caption, Font font) {
     Control c;
@@ -194,7 +208,9 @@ Control in(std::string container, Control control) {
     return control;
 }
 
-Control onWhite(Control control) { return on(colour::white, std::move(control)); }
+Control onWhite(Control control) {
+    return on(colour::white, std::move(control));
+}
 
 Control on(Rgb colour, Control control) {
     control.background = colour;

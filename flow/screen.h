@@ -74,14 +74,14 @@ struct Control {
     std::optional<Rgb> background;  // none: drawn straight on what is behind it
     Rgb foreground = colour::black;
     Align align = Align::Left;
-    int indent = 0;             // extra left margin in pixels at 96 dpi
-    int columns = 1;            // containers: options and boxes fill the columns top to bottom
-    bool keepsSpace = false;    // a hidden label still takes its room
-    bool framed = true;         // text boxes: drawn with a border
-    bool large = false;         // buttons: larger than the usual answer buttons
-    bool joinsAbove = false;    // labels: directly below the control before, reading as one text
-    int narrowWidth = 0;        // labels: the width of a narrow label, pixels at 96 dpi; 0: full width
-    std::string accessibleName;  // empty: the caption
+    int indent = 0;           // extra left margin in pixels at 96 dpi
+    int columns = 1;          // containers: options and boxes fill the columns top to bottom
+    bool keepsSpace = false;  // a hidden label still takes its room
+    bool framed = true;       // text boxes: drawn with a border
+    bool large = false;       // buttons: larger than the usual answer buttons
+    bool joinsAbove = false;  // labels: directly below the control before, reading as one text
+    int narrowWidth = 0;  // labels: the width of a narrow label, pixels at 96 dpi; 0: full width
+    std::string accessibleName;    // empty: the caption
     std::function<void()> action;  // button pressed, or box ticked / option selected by the user
 };
 
@@ -92,7 +92,7 @@ enum class Placement : std::uint8_t { Centred, SystemDefault, Fixed };
 // A screen: a record of texts and controls plus the handlers that its rules give.
 // One instance lives for the whole process; it is created at its first showing.
 class Screen {
-public:
+  public:
     Screen(Context& context, ScreenId id, ScreenKind kind);
     virtual ~Screen() = default;
     Screen(const Screen&) = delete;
@@ -129,15 +129,15 @@ public:
 
     std::string caption;  // window title
     Rgb background = colour::cyan;
-    std::optional<Rgb> band;  // coloured band across the foot
+    std::optional<Rgb> band;         // coloured band across the foot
     std::optional<Rgb> bandOutline;  // a line drawn round the band, where it has one
     Border border = Border::Fixed;
     Placement placement = Placement::Centred;
-    int width = 460;  // pixels at 96 dpi; the height follows the texts
+    int width = 460;            // pixels at 96 dpi; the height follows the texts
     int left = 120, top = 120;  // where a screen with a fixed placement opens
     std::string ScreenOutcome;  // the outcome slot
 
-protected:
+  protected:
     ChecklistState& state();
     Host& host();
     Screen& screen(ScreenId other);
@@ -156,7 +156,7 @@ protected:
 
     Context& context_;
 
-private:
+  private:
     friend class Host;
     ScreenId id_;
     ScreenKind kind_;

@@ -5,7 +5,9 @@
 
 namespace brelin {
 
-// Every screen of the checklist. The enumerator is the screen's name.
+// Every screen of the checklist. The enumerator is the screen's name. Laid out by hand, in
+// the order of the stages, which a formatter would run together.
+// clang-format off
 #define BRELIN_SCREENS(X)                                                                         \
     X(frmBotSplash) X(frmRank) X(frmPubTime)                                                       \
     X(frmNameOfFamLegit) X(frmNameOfFamInval) X(frmNameOfGenus) X(frmNameOfSubgen) X(frmOrthHelp) \
@@ -22,6 +24,7 @@ namespace brelin {
     X(frmPriorNotes) X(frmAuthorNotes)                                                             \
     X(frmCorrect) X(frmIncorrect) X(frmInvalid) X(frmIllegit) X(frmAutonym) X(frmMisapplied)      \
     X(frmUncertainApp)
+// clang-format on
 
 #define BRELIN_SCREEN_ENUM(name) name,
 enum class ScreenId : unsigned char { BRELIN_SCREENS(BRELIN_SCREEN_ENUM) };

@@ -1,6 +1,6 @@
-#include "mdl_main.h"
-
 #include <cstdint>
+
+#include "mdl_main.h"
 
 namespace brelin {
 
@@ -31,7 +31,8 @@ Step runFinalStep(Context& context, Step step) {
         }
 
         case Step::RelOrderVar: {  // "37.1-3" still stands for its verdict
-            if (context.screen(ScreenId::frmDescRank).ScreenOutcome != "var") return Step::KnownTaxon;
+            if (context.screen(ScreenId::frmDescRank).ScreenOutcome != "var")
+                return Step::KnownTaxon;
             const auto ranks = question<Step>(
                 context, ScreenId::frmRelOrderVar, nullptr,
                 {.ended = Step::Restart, .again = Step::RelOrderVar, .back = Step::Homonymy});

@@ -1,7 +1,7 @@
-#include "mdl_main.h"
-
 #include <cstdint>
 #include <optional>
+
+#include "mdl_main.h"
 
 namespace brelin {
 

@@ -104,17 +104,23 @@ void runNameFormStage(Context& context) {
     st.InfraEpithetFailed = false;
     switch (st.RankKind) {
         case kinds::Family:
-        case kinds::SubdivisionOfFamily: return familyBranch(context);
-        case kinds::Genus: return singleQuestion(context, ScreenId::frmNameOfGenus, "20");
+        case kinds::SubdivisionOfFamily:
+            return familyBranch(context);
+        case kinds::Genus:
+            return singleQuestion(context, ScreenId::frmNameOfGenus, "20");
         case kinds::SubdivisionOfGenus:
             return singleQuestion(context, ScreenId::frmNameOfSubgen, "21.3");
-        case kinds::Species: return singleQuestion(context, ScreenId::frmNameOfSp, "23");
+        case kinds::Species:
+            return singleQuestion(context, ScreenId::frmNameOfSp, "23");
         case kinds::SubdivisionOfSpecies:
             return singleQuestion(context, ScreenId::frmNameOfInfrasp, "24");
-        case kinds::HybridGenus: return hybridSeries(context, kHybridGenus);
+        case kinds::HybridGenus:
+            return hybridSeries(context, kHybridGenus);
         case kinds::HybridSpecies:
-        case kinds::InfraspecificHybrid: return hybridSeries(context, kHybridSpecies);
-        default: return;  // no such kind: nothing to ask
+        case kinds::InfraspecificHybrid:
+            return hybridSeries(context, kHybridSpecies);
+        default:
+            return;  // no such kind: nothing to ask
     }
 }
 

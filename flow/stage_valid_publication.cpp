@@ -57,8 +57,9 @@ void runValidPublicationStage(Context& context) {
                 if (kindOfName.unanswered) return;
                 st.IsOriginalName = kindOfName.screen.control("optOriginal").checked;
                 // These rules go by the order of the kinds on the rank screen: below a genus.
-                step = (!st.IsOriginalName && kind > kinds::Genus) ? ValidPublicationStep::BasIllegit
-                                                                   : ValidPublicationStep::Desc;
+                step = (!st.IsOriginalName && kind > kinds::Genus)
+                           ? ValidPublicationStep::BasIllegit
+                           : ValidPublicationStep::Desc;
                 break;
             }
             case ValidPublicationStep::BasIllegit: {  // not an original name, below genus

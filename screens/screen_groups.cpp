@@ -3,9 +3,9 @@
 namespace brelin {
 
 std::unique_ptr<Screen> makeScreen(ScreenId id, Context& context) {
-    for (auto make : {makeOpeningScreen, makeNameFormScreen, makeTypeRepetitionScreen,
-                      makePublicationScreen, makeStatusScreen, makeLegitimacyScreen,
-                      makeVerdictScreen}) {
+    for (auto make :
+         {makeOpeningScreen, makeNameFormScreen, makeTypeRepetitionScreen, makePublicationScreen,
+          makeStatusScreen, makeLegitimacyScreen, makeVerdictScreen}) {
         if (auto screen = make(id, context)) return screen;
     }
     return nullptr;

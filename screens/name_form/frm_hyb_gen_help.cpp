@@ -45,6 +45,8 @@ frmHybGenHelp::frmHybGenHelp(Context& context)
     add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
 }
 
-void frmHybGenHelp::cmdCancel() { hideSelf(); }
+void frmHybGenHelp::cmdCancel() {
+    hideSelf();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on forming the names of hybrid genera and of their subdivisions.
 class frmHybGenHelp : public Screen {
-public:
+  public:
     explicit frmHybGenHelp(Context& context);
     void cmdCancel();
 };

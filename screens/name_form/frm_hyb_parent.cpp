@@ -36,6 +36,8 @@ void frmHybParent::cmdNo() {
     }
 }
 
-void frmHybParent::cmdBack() { back(); }
+void frmHybParent::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Hybrid species or infraspecific hybrid, first question: is a parent known or postulated?
 class frmHybParent : public Screen {
-public:
+  public:
     explicit frmHybParent(Context& context);
     void activate() override;
     void cmdYes();

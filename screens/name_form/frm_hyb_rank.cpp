@@ -21,6 +21,8 @@ void frmHybRank::cmdNo() {
     answer("fail", ScreenId::frmInvalid);
 }
 
-void frmHybRank::cmdBack() { back(); }
+void frmHybRank::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Hybrid species or infraspecific hybrid, third question: is the rank correct?
 class frmHybRank : public Screen {
-public:
+  public:
     explicit frmHybRank(Context& context);
     void cmdYes();
     void cmdNo();

@@ -41,6 +41,8 @@ frmHybSpHelp::frmHybSpHelp(Context& context)
     add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
 }
 
-void frmHybSpHelp::cmdCancel() { hideSelf(); }
+void frmHybSpHelp::cmdCancel() {
+    hideSelf();
+}
 
 }  // namespace brelin

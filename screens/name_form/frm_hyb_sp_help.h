@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on naming hybrid species and infraspecific hybrids.
 class frmHybSpHelp : public Screen {
-public:
+  public:
     explicit frmHybSpHelp(Context& context);
     void cmdCancel();
 };

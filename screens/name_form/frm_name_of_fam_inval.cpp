@@ -27,6 +27,8 @@ void frmNameOfFamInval::cmdNext() {
     }
 }
 
-void frmNameOfFamInval::cmdBack() { back(); }
+void frmNameOfFamInval::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -7,7 +7,7 @@ namespace brelin {
 // After a No on frmNameOfFamLegit: what the family name is based on instead. Both answers
 // open a verdict; the screen leaves no outcome word.
 class frmNameOfFamInval : public Screen {
-public:
+  public:
     explicit frmNameOfFamInval(Context& context);
     void cmdNext();
     void cmdBack();

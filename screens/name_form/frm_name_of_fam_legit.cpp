@@ -51,6 +51,8 @@ void frmNameOfFamLegit::cmdNo() {
     answer("fail");
 }
 
-void frmNameOfFamLegit::cmdBack() { back(); }
+void frmNameOfFamLegit::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

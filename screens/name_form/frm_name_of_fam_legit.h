@@ -6,7 +6,7 @@ namespace brelin {
 
 // Family or subdivision of a family: is the name based on a legitimate included genus?
 class frmNameOfFamLegit : public Screen {
-public:
+  public:
     explicit frmNameOfFamLegit(Context& context);
     void activate() override;
     void cmdYes();

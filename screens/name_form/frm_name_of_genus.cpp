@@ -44,8 +44,12 @@ void frmNameOfGenus::cmdNext() {
     }
 }
 
-void frmNameOfGenus::cmdHelp() { host().showModal(screen(ScreenId::frmOrthHelp)); }
+void frmNameOfGenus::cmdHelp() {
+    host().showModal(screen(ScreenId::frmOrthHelp));
+}
 
-void frmNameOfGenus::cmdBack() { back(); }
+void frmNameOfGenus::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

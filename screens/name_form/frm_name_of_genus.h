@@ -6,7 +6,7 @@ namespace brelin {
 
 // Generic name: the user ticks each fault the name has; any tick makes it invalid.
 class frmNameOfGenus : public Screen {
-public:
+  public:
     explicit frmNameOfGenus(Context& context);
     void activate() override;
     void cmdNext();

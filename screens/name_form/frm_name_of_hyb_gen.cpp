@@ -20,6 +20,8 @@ void frmNameOfHybGen::cmdNo() {
     answer("fail", ScreenId::frmInvalid);
 }
 
-void frmNameOfHybGen::cmdBack() { back(); }
+void frmNameOfHybGen::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Hybrid genus or subdivision, first question: are the parents stated?
 class frmNameOfHybGen : public Screen {
-public:
+  public:
     explicit frmNameOfHybGen(Context& context);
     void cmdYes();
     void cmdNo();

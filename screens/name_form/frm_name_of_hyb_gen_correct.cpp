@@ -21,6 +21,8 @@ void frmNameOfHybGenCorrect::cmdNo() {
     answer("fail", ScreenId::frmIncorrect);
 }
 
-void frmNameOfHybGenCorrect::cmdBack() { back(); }
+void frmNameOfHybGenCorrect::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

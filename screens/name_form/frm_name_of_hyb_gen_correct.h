@@ -7,7 +7,7 @@ namespace brelin {
 // Hybrid genus or subdivision, third question: are the stated parents' names correct?
 // A No makes the name incorrect rather than invalid.
 class frmNameOfHybGenCorrect : public Screen {
-public:
+  public:
     explicit frmNameOfHybGenCorrect(Context& context);
     void cmdYes();
     void cmdNo();

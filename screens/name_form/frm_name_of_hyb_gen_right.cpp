@@ -30,8 +30,12 @@ void frmNameOfHybGenRight::cmdNo() {
     answer("fail", ScreenId::frmInvalid);
 }
 
-void frmNameOfHybGenRight::cmdHelp() { host().showModal(screen(ScreenId::frmHybGenHelp)); }
+void frmNameOfHybGenRight::cmdHelp() {
+    host().showModal(screen(ScreenId::frmHybGenHelp));
+}
 
-void frmNameOfHybGenRight::cmdBack() { back(); }
+void frmNameOfHybGenRight::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Hybrid genus or subdivision, second question: is the name correctly formed?
 class frmNameOfHybGenRight : public Screen {
-public:
+  public:
     explicit frmNameOfHybGenRight(Context& context);
     void cmdYes();
     void cmdNo();

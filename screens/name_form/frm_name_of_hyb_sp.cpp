@@ -23,8 +23,12 @@ void frmNameOfHybSp::cmdNo() {
     answer("fail", ScreenId::frmInvalid);
 }
 
-void frmNameOfHybSp::cmdHelp() { host().showModal(screen(ScreenId::frmHybSpHelp)); }
+void frmNameOfHybSp::cmdHelp() {
+    host().showModal(screen(ScreenId::frmHybSpHelp));
+}
 
-void frmNameOfHybSp::cmdBack() { back(); }
+void frmNameOfHybSp::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Hybrid species or infraspecific hybrid, second question: is the name correctly formed?
 class frmNameOfHybSp : public Screen {
-public:
+  public:
     explicit frmNameOfHybSp(Context& context);
     void cmdYes();
     void cmdNo();

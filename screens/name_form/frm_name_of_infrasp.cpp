@@ -36,8 +36,12 @@ void frmNameOfInfrasp::cmdNo() {
     answer("pass");
 }
 
-void frmNameOfInfrasp::cmdHelp() { host().showModal(screen(ScreenId::frmOrthSpHelp)); }
+void frmNameOfInfrasp::cmdHelp() {
+    host().showModal(screen(ScreenId::frmOrthSpHelp));
+}
 
-void frmNameOfInfrasp::cmdBack() { back(); }
+void frmNameOfInfrasp::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -31,8 +31,12 @@ void frmNameOfSp::cmdNext() {
     }
 }
 
-void frmNameOfSp::cmdHelp() { host().showModal(screen(ScreenId::frmOrthSpHelp)); }
+void frmNameOfSp::cmdHelp() {
+    host().showModal(screen(ScreenId::frmOrthSpHelp));
+}
 
-void frmNameOfSp::cmdBack() { back(); }
+void frmNameOfSp::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

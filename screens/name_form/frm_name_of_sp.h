@@ -6,7 +6,7 @@ namespace brelin {
 
 // Specific epithet: the user ticks each fault the epithet has; any tick makes it invalid.
 class frmNameOfSp : public Screen {
-public:
+  public:
     explicit frmNameOfSp(Context& context);
     void cmdNext();
     void cmdHelp();

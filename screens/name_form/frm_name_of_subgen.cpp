@@ -24,8 +24,12 @@ void frmNameOfSubgen::cmdNo() {
     answer("pass");
 }
 
-void frmNameOfSubgen::cmdHelp() { host().showModal(screen(ScreenId::frmOrthHelp)); }
+void frmNameOfSubgen::cmdHelp() {
+    host().showModal(screen(ScreenId::frmOrthHelp));
+}
 
-void frmNameOfSubgen::cmdBack() { back(); }
+void frmNameOfSubgen::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

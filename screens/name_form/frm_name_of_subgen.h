@@ -6,7 +6,7 @@ namespace brelin {
 
 // Subdivision of a genus: one forbidden form of the epithet. Here Yes is the failing answer.
 class frmNameOfSubgen : public Screen {
-public:
+  public:
     explicit frmNameOfSubgen(Context& context);
     void cmdYes();
     void cmdNo();

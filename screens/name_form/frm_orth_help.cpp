@@ -43,6 +43,8 @@ void frmOrthHelp::activate() {
     control("lblSubgen").visible = subdivision;
 }
 
-void frmOrthHelp::cmdCancel() { hideSelf(); }
+void frmOrthHelp::cmdCancel() {
+    hideSelf();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on the spelling of generic names and of the epithets of generic subdivisions.
 class frmOrthHelp : public Screen {
-public:
+  public:
     explicit frmOrthHelp(Context& context);
     void activate() override;
     void cmdCancel();

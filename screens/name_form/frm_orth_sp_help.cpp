@@ -41,6 +41,8 @@ frmOrthSpHelp::frmOrthSpHelp(Context& context)
     add(button("cmdCancel", "Cancel", Place::Band), [this] { cmdCancel(); });
 }
 
-void frmOrthSpHelp::cmdCancel() { hideSelf(); }
+void frmOrthSpHelp::cmdCancel() {
+    hideSelf();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on the spelling of specific and infraspecific epithets.
 class frmOrthSpHelp : public Screen {
-public:
+  public:
     explicit frmOrthSpHelp(Context& context);
     void cmdCancel();
 };

@@ -20,24 +20,40 @@ namespace brelin {
 
 std::unique_ptr<Screen> makeNameFormScreen(ScreenId id, Context& context) {
     switch (id) {
-        case ScreenId::frmNameOfFamLegit: return std::make_unique<frmNameOfFamLegit>(context);
-        case ScreenId::frmNameOfFamInval: return std::make_unique<frmNameOfFamInval>(context);
-        case ScreenId::frmNameOfGenus: return std::make_unique<frmNameOfGenus>(context);
-        case ScreenId::frmNameOfSubgen: return std::make_unique<frmNameOfSubgen>(context);
-        case ScreenId::frmOrthHelp: return std::make_unique<frmOrthHelp>(context);
-        case ScreenId::frmNameOfSp: return std::make_unique<frmNameOfSp>(context);
-        case ScreenId::frmNameOfInfrasp: return std::make_unique<frmNameOfInfrasp>(context);
-        case ScreenId::frmOrthSpHelp: return std::make_unique<frmOrthSpHelp>(context);
-        case ScreenId::frmNameOfHybGen: return std::make_unique<frmNameOfHybGen>(context);
-        case ScreenId::frmNameOfHybGenRight: return std::make_unique<frmNameOfHybGenRight>(context);
+        case ScreenId::frmNameOfFamLegit:
+            return std::make_unique<frmNameOfFamLegit>(context);
+        case ScreenId::frmNameOfFamInval:
+            return std::make_unique<frmNameOfFamInval>(context);
+        case ScreenId::frmNameOfGenus:
+            return std::make_unique<frmNameOfGenus>(context);
+        case ScreenId::frmNameOfSubgen:
+            return std::make_unique<frmNameOfSubgen>(context);
+        case ScreenId::frmOrthHelp:
+            return std::make_unique<frmOrthHelp>(context);
+        case ScreenId::frmNameOfSp:
+            return std::make_unique<frmNameOfSp>(context);
+        case ScreenId::frmNameOfInfrasp:
+            return std::make_unique<frmNameOfInfrasp>(context);
+        case ScreenId::frmOrthSpHelp:
+            return std::make_unique<frmOrthSpHelp>(context);
+        case ScreenId::frmNameOfHybGen:
+            return std::make_unique<frmNameOfHybGen>(context);
+        case ScreenId::frmNameOfHybGenRight:
+            return std::make_unique<frmNameOfHybGenRight>(context);
         case ScreenId::frmNameOfHybGenCorrect:
             return std::make_unique<frmNameOfHybGenCorrect>(context);
-        case ScreenId::frmHybParent: return std::make_unique<frmHybParent>(context);
-        case ScreenId::frmNameOfHybSp: return std::make_unique<frmNameOfHybSp>(context);
-        case ScreenId::frmHybRank: return std::make_unique<frmHybRank>(context);
-        case ScreenId::frmHybGenHelp: return std::make_unique<frmHybGenHelp>(context);
-        case ScreenId::frmHybSpHelp: return std::make_unique<frmHybSpHelp>(context);
-        default: return nullptr;
+        case ScreenId::frmHybParent:
+            return std::make_unique<frmHybParent>(context);
+        case ScreenId::frmNameOfHybSp:
+            return std::make_unique<frmNameOfHybSp>(context);
+        case ScreenId::frmHybRank:
+            return std::make_unique<frmHybRank>(context);
+        case ScreenId::frmHybGenHelp:
+            return std::make_unique<frmHybGenHelp>(context);
+        case ScreenId::frmHybSpHelp:
+            return std::make_unique<frmHybSpHelp>(context);
+        default:
+            return nullptr;
     }
 }
 

@@ -17,7 +17,8 @@ Control title(std::string name, std::string text, double points, Rgb colour) {
 
 }  // namespace
 
-frmBotSplash::frmBotSplash(Context& context) : Screen(context, ScreenId::frmBotSplash, ScreenKind::Title) {
+frmBotSplash::frmBotSplash(Context& context)
+    : Screen(context, ScreenId::frmBotSplash, ScreenKind::Title) {
     caption = "Brelin Version 6";
     width = 560;
     add(title("lbl1", "International Code of Nomenclature", 18, kBrown));
@@ -35,8 +36,12 @@ frmBotSplash::frmBotSplash(Context& context) : Screen(context, ScreenId::frmBotS
     add(button("cmdExit", "E&xit"), [this] { cmdExit(); });
 }
 
-void frmBotSplash::cmdNext() { hideSelf(); }
+void frmBotSplash::cmdNext() {
+    hideSelf();
+}
 
-void frmBotSplash::cmdExit() { host().endProgram(); }
+void frmBotSplash::cmdExit() {
+    host().endProgram();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Title screen: shown at start-up and whenever the user backs out of the rank screen.
 class frmBotSplash : public Screen {
-public:
+  public:
     explicit frmBotSplash(Context& context);
     void cmdNext();
     void cmdExit();

@@ -6,10 +6,12 @@
 
 namespace brelin {
 
-frmPubTime::frmPubTime(Context& context) : Screen(context, ScreenId::frmPubTime, ScreenKind::Opening) {
+frmPubTime::frmPubTime(Context& context)
+    : Screen(context, ScreenId::frmPubTime, ScreenKind::Opening) {
     width = 400;
     add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblInfo", "In what year was the name published?", arial(9, true)))));
+    add(in("Shape1",
+           onWhite(label("lblInfo", "In what year was the name published?", arial(9, true)))));
     add(textBox("txtPubTime", "", arial(9)));
     Control next = button("cmdNext", "&Next");
     add(next, [this] { cmdNext(); });
@@ -51,6 +53,8 @@ void frmPubTime::cmdNext() {
     answer("pass");
 }
 
-void frmPubTime::cmdBack() { back(); }
+void frmPubTime::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,13 +6,13 @@ namespace brelin {
 
 // Year screen: the year of publication, checked and stored in PubYear.
 class frmPubTime : public Screen {
-public:
+  public:
     explicit frmPubTime(Context& context);
     void activate() override;
     void cmdNext();
     void cmdBack();
 
-private:
+  private:
     void refuse(const char* message);
 };
 

@@ -32,7 +32,9 @@ frmRank::frmRank(Context& context) : Screen(context, ScreenId::frmRank, ScreenKi
     add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
 }
 
-void frmRank::optionChanged() { control("lblNote").visible = control("optFamily").checked; }
+void frmRank::optionChanged() {
+    control("lblNote").visible = control("optFamily").checked;
+}
 
 void frmRank::cmdNext() {
     // With none of the first eight selected, the last one stands.
@@ -47,6 +49,8 @@ void frmRank::cmdNext() {
     hideSelf();
 }
 
-void frmRank::cmdBack() { back(); }
+void frmRank::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

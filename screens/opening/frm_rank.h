@@ -6,12 +6,12 @@ namespace brelin {
 
 // Rank screen: the kind of name under check, which sets RankKind, NameTerm and ParentTerm.
 class frmRank : public Screen {
-public:
+  public:
     explicit frmRank(Context& context);
     void cmdNext();
     void cmdBack();
 
-private:
+  private:
     void optionChanged();
 };
 

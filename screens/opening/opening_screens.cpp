@@ -7,10 +7,14 @@ namespace brelin {
 
 std::unique_ptr<Screen> makeOpeningScreen(ScreenId id, Context& context) {
     switch (id) {
-        case ScreenId::frmBotSplash: return std::make_unique<frmBotSplash>(context);
-        case ScreenId::frmRank: return std::make_unique<frmRank>(context);
-        case ScreenId::frmPubTime: return std::make_unique<frmPubTime>(context);
-        default: return nullptr;
+        case ScreenId::frmBotSplash:
+            return std::make_unique<frmBotSplash>(context);
+        case ScreenId::frmRank:
+            return std::make_unique<frmRank>(context);
+        case ScreenId::frmPubTime:
+            return std::make_unique<frmPubTime>(context);
+        default:
+            return nullptr;
     }
 }
 

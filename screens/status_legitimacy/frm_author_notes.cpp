@@ -8,14 +8,16 @@ frmAuthorNotes::frmAuthorNotes(Context& context)
     placement = Placement::SystemDefault;
     width = 520;
     add(label("lblTitle", "Author citation", arialBold(9.6)));
-    add(label("lblNote1",
-              "   Authorship is ascribed to the person validating the  diagnosis or combination; he "
-              "is not necessarily the author of the publication.",
-              arial(9)));
-    add(label("lblNote2",
-              "   When a name is recombined or changed in rank, the author of the basionym is cited in "
-              "parentheses; but not if it is a replacement name or of suprageneric rank.",
-              arial(9)));
+    add(label(
+        "lblNote1",
+        "   Authorship is ascribed to the person validating the  diagnosis or combination; he "
+        "is not necessarily the author of the publication.",
+        arial(9)));
+    add(label(
+        "lblNote2",
+        "   When a name is recombined or changed in rank, the author of the basionym is cited in "
+        "parentheses; but not if it is a replacement name or of suprageneric rank.",
+        arial(9)));
     // The long runs of blanks push each example onto a line of its own.
     add(label("lblNote3",
               "Smith in Jones: name and description by Smith in a book by Jones Smith emend Jones: "
@@ -33,14 +35,17 @@ frmAuthorNotes::frmAuthorNotes(Context& context)
               "   Nomenclatural status may be clarified by explanatory abbreviations such as:,  "
               "nom.nud., nom. cons., nom. superfl.",
               arial(9)));
-    add(label("lblNote6",
-              "   Bibliographic references should make a clear distinction between true synonyms and "
-              "misapplied names.  The latter are commonly cited as:  Auct. non Jones,  sensu Black "
-              "non Jones.",
-              arial(9)));
+    add(label(
+        "lblNote6",
+        "   Bibliographic references should make a clear distinction between true synonyms and "
+        "misapplied names.  The latter are commonly cited as:  Auct. non Jones,  sensu Black "
+        "non Jones.",
+        arial(9)));
     add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
 }
 
-void frmAuthorNotes::cmdCancel() { hideSelf(); }
+void frmAuthorNotes::cmdCancel() {
+    hideSelf();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on author citation, opened from the priority question.
 class frmAuthorNotes : public Screen {
-public:
+  public:
     explicit frmAuthorNotes(Context& context);
     void cmdCancel();
 };

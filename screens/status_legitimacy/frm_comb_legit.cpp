@@ -5,7 +5,8 @@ namespace brelin {
 frmCombLegit::frmCombLegit(Context& context)
     : Screen(context, ScreenId::frmCombLegit, ScreenKind::Question) {
     add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblText1", "Is the epithet combined with a ", arialBold(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblText1", "Is the epithet combined with a ", arialBold(9.6)))));
     add(in("Shape1", onWhite(label("lblText2", "", arialBold(9.6)))));
     add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
     add(button("cmdNo", "&No"), [this] { cmdNo(); });
@@ -25,6 +26,8 @@ void frmCombLegit::cmdNo() {
     answer("fail", ScreenId::frmIncorrect);
 }
 
-void frmCombLegit::cmdBack() { back(); }
+void frmCombLegit::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

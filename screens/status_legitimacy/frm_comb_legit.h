@@ -6,7 +6,7 @@ namespace brelin {
 
 // Is the epithet combined with a legitimate genus or species?
 class frmCombLegit : public Screen {
-public:
+  public:
     explicit frmCombLegit(Context& context);
     void activate() override;
     void cmdYes();

@@ -2,7 +2,8 @@
 
 namespace brelin {
 
-frmDescRank::frmDescRank(Context& context) : Screen(context, ScreenId::frmDescRank, ScreenKind::Question) {
+frmDescRank::frmDescRank(Context& context)
+    : Screen(context, ScreenId::frmDescRank, ScreenKind::Question) {
     add(panel("Shape1"));
     add(in("Shape1", onWhite(label("lblQuery", "Was the rank of the name clearly indicated?",
                                    arialBold(9.6)))));
@@ -44,6 +45,8 @@ void frmDescRank::cmdNo() {
     }
 }
 
-void frmDescRank::cmdBack() { back(); }
+void frmDescRank::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Was the rank of the name clearly indicated?
 class frmDescRank : public Screen {
-public:
+  public:
     explicit frmDescRank(Context& context);
     void activate() override;
     void cmdYes();

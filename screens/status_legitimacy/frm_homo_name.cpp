@@ -4,7 +4,8 @@
 
 namespace brelin {
 
-frmHomoName::frmHomoName(Context& context) : Screen(context, ScreenId::frmHomoName, ScreenKind::Question) {
+frmHomoName::frmHomoName(Context& context)
+    : Screen(context, ScreenId::frmHomoName, ScreenKind::Question) {
     // Until the first answer (or the stage's own "no") the slot holds the capitalised word,
     // which the stage never takes for "yes".
     ScreenOutcome = "No";
@@ -28,8 +29,12 @@ void frmHomoName::cmdNo() {
     answer("no");
 }
 
-void frmHomoName::cmdHelp() { host().showModal(screen(ScreenId::frmOrthVarNotes)); }
+void frmHomoName::cmdHelp() {
+    host().showModal(screen(ScreenId::frmOrthVarNotes));
+}
 
-void frmHomoName::cmdBack() { back(); }
+void frmHomoName::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Homonym question for names of families, genera, species and hybrids.
 class frmHomoName : public Screen {
-public:
+  public:
     explicit frmHomoName(Context& context);
     void cmdYes();
     void cmdNo();

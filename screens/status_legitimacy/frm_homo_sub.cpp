@@ -4,13 +4,15 @@
 
 namespace brelin {
 
-frmHomoSub::frmHomoSub(Context& context) : Screen(context, ScreenId::frmHomoSub, ScreenKind::Question) {
+frmHomoSub::frmHomoSub(Context& context)
+    : Screen(context, ScreenId::frmHomoSub, ScreenKind::Question) {
     ScreenOutcome = "No";  // as on frmHomoName: not "yes" until answered
     add(panel("Shape1"));
     add(in("Shape1", onWhite(label("lblText1", "Is it the same as, or confusingly similar to,",
                                    arialBold(9.6)))));
-    add(in("Shape1", onWhite(label("lblText2", "an earlier subdivision of any rank with a different type",
-                                   arial(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblText2", "an earlier subdivision of any rank with a different type",
+                         arial(9.6)))));
     add(in("Shape1", onWhite(label("lblText3", "", arial(9.6)))));
     add(hidden(label("lblInfo1",
                      "A consequence of this provision is that a single infraspecific epithet is "
@@ -25,7 +27,8 @@ frmHomoSub::frmHomoSub(Context& context) : Screen(context, ScreenId::frmHomoSub,
 void frmHomoSub::activate() {
     Screen::activate();
     const ChecklistState& st = state();
-    control("lblText3").caption = "in the same " + st.ParentTerm + ", or an orthographic variant of it?";
+    control("lblText3").caption =
+        "in the same " + st.ParentTerm + ", or an orthographic variant of it?";
     // Only below the species does the citation of intermediate ranks arise.
     control("lblInfo1").visible =
         isOneOf(st.RankKind, {kinds::SubdivisionOfSpecies, kinds::InfraspecificHybrid});
@@ -39,8 +42,12 @@ void frmHomoSub::cmdNo() {
     answer("no");
 }
 
-void frmHomoSub::cmdHelp() { host().showModal(screen(ScreenId::frmOrthVarNotes)); }
+void frmHomoSub::cmdHelp() {
+    host().showModal(screen(ScreenId::frmOrthVarNotes));
+}
 
-void frmHomoSub::cmdBack() { back(); }
+void frmHomoSub::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Homonym question for subdivisions of a genus or species and infraspecific hybrids.
 class frmHomoSub : public Screen {
-public:
+  public:
     explicit frmHomoSub(Context& context);
     void activate() override;
     void cmdYes();

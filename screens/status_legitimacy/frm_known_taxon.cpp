@@ -5,7 +5,8 @@ namespace brelin {
 frmKnownTaxon::frmKnownTaxon(Context& context)
     : Screen(context, ScreenId::frmKnownTaxon, ScreenKind::Question) {
     add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblText1", "Can the name be associated with", arialBold(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblText1", "Can the name be associated with", arialBold(9.6)))));
     add(in("Shape1", onWhite(label("lblText2", "a recognizable taxon?", arialBold(9.6)))));
     add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
     add(button("cmdNo", "&No"), [this] { cmdNo(); });
@@ -20,6 +21,8 @@ void frmKnownTaxon::cmdNo() {
     answer("fail", ScreenId::frmUncertainApp);
 }
 
-void frmKnownTaxon::cmdBack() { back(); }
+void frmKnownTaxon::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Can the name be applied to a recognizable taxon?
 class frmKnownTaxon : public Screen {
-public:
+  public:
     explicit frmKnownTaxon(Context& context);
     void cmdYes();
     void cmdNo();

@@ -14,18 +14,21 @@ frmOrthVarNotes::frmOrthVarNotes(Context& context)
                   "the first author who explicitly adopts one of them.  Later variants are "
                   "automatically amended to the original form.",
               arial(9)));
-    add(label("lblNote2",
-              "   Confusingly similar names based on the same type are treated as variants, even "
-              "though their etymology may be different." +
-                  std::string(16, ' ') +
-                  "Similar names based on different types are treated as homonyms if they are likely "
-                  "to be confused.  There is no simple definition of confusion, taxonomic proximity "
-                  "and established practicebeing important considerations.  The decision ultimately "
-                  "rests with the General Committee.",
-              arial(9)));
+    add(label(
+        "lblNote2",
+        "   Confusingly similar names based on the same type are treated as variants, even "
+        "though their etymology may be different." +
+            std::string(16, ' ') +
+            "Similar names based on different types are treated as homonyms if they are likely "
+            "to be confused.  There is no simple definition of confusion, taxonomic proximity "
+            "and established practicebeing important considerations.  The decision ultimately "
+            "rests with the General Committee.",
+        arial(9)));
     add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
 }
 
-void frmOrthVarNotes::cmdCancel() { hideSelf(); }
+void frmOrthVarNotes::cmdCancel() {
+    hideSelf();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on orthographic variants and confusable names, opened from either homonym question.
 class frmOrthVarNotes : public Screen {
-public:
+  public:
     explicit frmOrthVarNotes(Context& context);
     void cmdCancel();
 };

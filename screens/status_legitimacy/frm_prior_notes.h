@@ -6,7 +6,7 @@ namespace brelin {
 
 // Notes on priority, opened by Help on the priority question.
 class frmPriorNotes : public Screen {
-public:
+  public:
     explicit frmPriorNotes(Context& context);
     void cmdCancel();
 };

@@ -6,7 +6,7 @@ namespace brelin {
 
 // The last question of every check: priority. Both answers open a verdict.
 class frmPriority : public Screen {
-public:
+  public:
     explicit frmPriority(Context& context);
     void activate() override;
     void cmdYes();

@@ -8,9 +8,11 @@ frmRelOrderVar::frmRelOrderVar(Context& context)
     placement = Placement::Fixed;
     left = 180;
     top = 140;
-    add(onWhite(label("lblQuery", "  Was only one infraspecific rank admitted in the whole publication?",
+    add(onWhite(label("lblQuery",
+                      "  Was only one infraspecific rank admitted in the whole publication?",
                       arialBold(10.2))));
-    add(on(colour::paleYellow, label("lblNote", "   If yes, varietal rank can be assumed", arial(9.6))));
+    add(on(colour::paleYellow,
+           label("lblNote", "   If yes, varietal rank can be assumed", arial(9.6))));
     add(button("cmdYes", "Yes"), [this] { cmdYes(); });
     add(button("cmdNo", "No"), [this] { cmdNo(); });
     add(button("cmdBack", "Back", Place::Corner), [this] { cmdBack(); });
@@ -28,6 +30,8 @@ void frmRelOrderVar::cmdNo() {
     hideAndShow(ScreenId::frmIncorrect);
 }
 
-void frmRelOrderVar::cmdBack() { back(); }
+void frmRelOrderVar::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // For an early infraspecific name of unclear rank: was only one such rank admitted?
 class frmRelOrderVar : public Screen {
-public:
+  public:
     explicit frmRelOrderVar(Context& context);
     void cmdYes();
     void cmdNo();

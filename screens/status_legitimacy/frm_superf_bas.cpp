@@ -34,8 +34,12 @@ void frmSuperfBas::cmdYes() {
     hideAndShow(ScreenId::frmIncorrect);
 }
 
-void frmSuperfBas::cmdNo() { hideAndShow(ScreenId::frmIllegit); }
+void frmSuperfBas::cmdNo() {
+    hideAndShow(ScreenId::frmIllegit);
+}
 
-void frmSuperfBas::cmdBack() { back(); }
+void frmSuperfBas::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // For a superfluous combination: was its basionym legitimate? Both answers open a verdict.
 class frmSuperfBas : public Screen {
-public:
+  public:
     explicit frmSuperfBas(Context& context);
     void activate() override;
     void cmdYes();

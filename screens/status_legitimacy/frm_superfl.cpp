@@ -2,18 +2,21 @@
 
 namespace brelin {
 
-frmSuperfl::frmSuperfl(Context& context) : Screen(context, ScreenId::frmSuperfl, ScreenKind::Question) {
+frmSuperfl::frmSuperfl(Context& context)
+    : Screen(context, ScreenId::frmSuperfl, ScreenKind::Question) {
     width = 480;
     add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Was the name superfluous at the time of publication?",
-                                   arialBold(9.6)))));
-    add(in("Shape1", onWhite(label("lblText2",
-                                   "Because it cited an earlier legitimate name or its type, without "
-                                   "implicitly or explicitly excluding them.",
-                                   arial(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblQuery", "Was the name superfluous at the time of publication?",
+                         arialBold(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblText2",
+                         "Because it cited an earlier legitimate name or its type, without "
+                         "implicitly or explicitly excluding them.",
+                         arial(9.6)))));
     add(label("lblNote1",
-              "The type is that of the name which ought to hsve been adopted," + std::string(12, ' ') +
-                  "unless the author designates another",
+              "The type is that of the name which ought to hsve been adopted," +
+                  std::string(12, ' ') + "unless the author designates another",
               arial(9)));
     add(label("lblNote2", "Type assignations subsequent to publication are ignored.", arial(9)));
     add(label("lblNote3",
@@ -48,6 +51,8 @@ void frmSuperfl::cmdNo() {
     answer("pass");
 }
 
-void frmSuperfl::cmdBack() { back(); }
+void frmSuperfl::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

@@ -6,7 +6,7 @@ namespace brelin {
 
 // Superfluity question: was the name superfluous when it was published?
 class frmSuperfl : public Screen {
-public:
+  public:
     explicit frmSuperfl(Context& context);
     void activate() override;
     void cmdYes();

@@ -4,12 +4,14 @@
 
 namespace brelin {
 
-frmUnaware::frmUnaware(Context& context) : Screen(context, ScreenId::frmUnaware, ScreenKind::Question) {
+frmUnaware::frmUnaware(Context& context)
+    : Screen(context, ScreenId::frmUnaware, ScreenKind::Question) {
     add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Was the author unaware of the other name",
-                                   arialBold(9.6)))));
-    add(in("Shape1", onWhite(label("lblText2", "believing his name to represent an independent taxon?",
-                                   arial(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblQuery", "Was the author unaware of the other name", arialBold(9.6)))));
+    add(in("Shape1",
+           onWhite(label("lblText2", "believing his name to represent an independent taxon?",
+                         arial(9.6)))));
     add(button("cmdYes", "&Unaware"), [this] { cmdYes(); });
     add(button("cmdNo", "&Aware"), [this] { cmdNo(); });
     add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
@@ -30,6 +32,8 @@ void frmUnaware::cmdNo() {
     hideSelf();
 }
 
-void frmUnaware::cmdBack() { back(); }
+void frmUnaware::cmdBack() {
+    back();
+}
 
 }  // namespace brelin

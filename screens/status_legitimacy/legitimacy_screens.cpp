@@ -18,20 +18,34 @@ namespace brelin {
 // Homonymy and superfluity screens, then the final checks.
 std::unique_ptr<Screen> makeLegitimacyScreen(ScreenId id, Context& context) {
     switch (id) {
-        case ScreenId::frmSuperfl: return std::make_unique<frmSuperfl>(context);
-        case ScreenId::frmSuperfBas: return std::make_unique<frmSuperfBas>(context);
-        case ScreenId::frmHomoName: return std::make_unique<frmHomoName>(context);
-        case ScreenId::frmHomoSub: return std::make_unique<frmHomoSub>(context);
-        case ScreenId::frmUnaware: return std::make_unique<frmUnaware>(context);
-        case ScreenId::frmOrthVarNotes: return std::make_unique<frmOrthVarNotes>(context);
-        case ScreenId::frmCombLegit: return std::make_unique<frmCombLegit>(context);
-        case ScreenId::frmDescRank: return std::make_unique<frmDescRank>(context);
-        case ScreenId::frmRelOrderVar: return std::make_unique<frmRelOrderVar>(context);
-        case ScreenId::frmKnownTaxon: return std::make_unique<frmKnownTaxon>(context);
-        case ScreenId::frmPriority: return std::make_unique<frmPriority>(context);
-        case ScreenId::frmPriorNotes: return std::make_unique<frmPriorNotes>(context);
-        case ScreenId::frmAuthorNotes: return std::make_unique<frmAuthorNotes>(context);
-        default: return nullptr;
+        case ScreenId::frmSuperfl:
+            return std::make_unique<frmSuperfl>(context);
+        case ScreenId::frmSuperfBas:
+            return std::make_unique<frmSuperfBas>(context);
+        case ScreenId::frmHomoName:
+            return std::make_unique<frmHomoName>(context);
+        case ScreenId::frmHomoSub:
+            return std::make_unique<frmHomoSub>(context);
+        case ScreenId::frmUnaware:
+            return std::make_unique<frmUnaware>(context);
+        case ScreenId::frmOrthVarNotes:
+            return std::make_unique<frmOrthVarNotes>(context);
+        case ScreenId::frmCombLegit:
+            return std::make_unique<frmCombLegit>(context);
+        case ScreenId::frmDescRank:
+            return std::make_unique<frmDescRank>(context);
+        case ScreenId::frmRelOrderVar:
+            return std::make_unique<frmRelOrderVar>(context);
+        case ScreenId::frmKnownTaxon:
+            return std::make_unique<frmKnownTaxon>(context);
+        case ScreenId::frmPriority:
+            return std::make_unique<frmPriority>(context);
+        case ScreenId::frmPriorNotes:
+            return std::make_unique<frmPriorNotes>(context);
+        case ScreenId::frmAuthorNotes:
+            return std::make_unique<frmAuthorNotes>(context);
+        default:
+            return nullptr;
     }
 }
 

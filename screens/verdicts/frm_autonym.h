@@ -5,7 +5,7 @@
 namespace brelin {
 
 class frmAutonym : public VerdictScreen {
-public:
+  public:
     explicit frmAutonym(Context& context);
     void activate() override;
 };

@@ -5,9 +5,8 @@
 namespace brelin {
 
 class frmCorrect : public VerdictScreen {
-public:
+  public:
     explicit frmCorrect(Context& context);
-
 };
 
 }  // namespace brelin

@@ -5,7 +5,7 @@
 namespace brelin {
 
 class frmIllegit : public VerdictScreen {
-public:
+  public:
     explicit frmIllegit(Context& context);
     void activate() override;
 };

@@ -5,7 +5,7 @@
 namespace brelin {
 
 class frmIncorrect : public VerdictScreen {
-public:
+  public:
     explicit frmIncorrect(Context& context);
     void activate() override;
 };

@@ -5,7 +5,7 @@
 namespace brelin {
 
 class frmInvalid : public VerdictScreen {
-public:
+  public:
     explicit frmInvalid(Context& context);
     void activate() override;
 };

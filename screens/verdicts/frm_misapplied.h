@@ -5,9 +5,8 @@
 namespace brelin {
 
 class frmMisapplied : public VerdictScreen {
-public:
+  public:
     explicit frmMisapplied(Context& context);
-
 };
 
 }  // namespace brelin

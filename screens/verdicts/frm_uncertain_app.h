@@ -5,9 +5,8 @@
 namespace brelin {
 
 class frmUncertainApp : public VerdictScreen {
-public:
+  public:
     explicit frmUncertainApp(Context& context);
-
 };
 
 }  // namespace brelin

@@ -38,8 +38,12 @@ void VerdictScreen::cmdBack() {
     hideSelf();
 }
 
-void VerdictScreen::cmdNewName() { hideSelf(); }
+void VerdictScreen::cmdNewName() {
+    hideSelf();
+}
 
-void VerdictScreen::cmdExit() { host().endProgram(); }
+void VerdictScreen::cmdExit() {
+    host().endProgram();
+}
 
 }  // namespace brelin

@@ -7,12 +7,12 @@ namespace brelin {
 // What the seven verdicts share: a white window with a coloured title, fixed notes, a
 // coloured band at the foot with New Name and Exit, and Back in the corner.
 class VerdictScreen : public Screen {
-public:
+  public:
     void cmdBack();
     void cmdNewName();
     void cmdExit();
 
-protected:
+  protected:
     VerdictScreen(Context& context, ScreenId id, std::string titleText, Rgb titleColour,
                   Rgb bandColour);
     void note(std::string name, std::string text, Font font = arial(9.6));

@@ -11,14 +11,22 @@ namespace brelin {
 
 std::unique_ptr<Screen> makeVerdictScreen(ScreenId id, Context& context) {
     switch (id) {
-        case ScreenId::frmCorrect: return std::make_unique<frmCorrect>(context);
-        case ScreenId::frmIncorrect: return std::make_unique<frmIncorrect>(context);
-        case ScreenId::frmInvalid: return std::make_unique<frmInvalid>(context);
-        case ScreenId::frmIllegit: return std::make_unique<frmIllegit>(context);
-        case ScreenId::frmAutonym: return std::make_unique<frmAutonym>(context);
-        case ScreenId::frmMisapplied: return std::make_unique<frmMisapplied>(context);
-        case ScreenId::frmUncertainApp: return std::make_unique<frmUncertainApp>(context);
-        default: return nullptr;
+        case ScreenId::frmCorrect:
+            return std::make_unique<frmCorrect>(context);
+        case ScreenId::frmIncorrect:
+            return std::make_unique<frmIncorrect>(context);
+        case ScreenId::frmInvalid:
+            return std::make_unique<frmInvalid>(context);
+        case ScreenId::frmIllegit:
+            return std::make_unique<frmIllegit>(context);
+        case ScreenId::frmAutonym:
+            return std::make_unique<frmAutonym>(context);
+        case ScreenId::frmMisapplied:
+            return std::make_unique<frmMisapplied>(context);
+        case ScreenId::frmUncertainApp:
+            return std::make_unique<frmUncertainApp>(context);
+        default:
+            return nullptr;
     }
 }
 

@@ -533,7 +533,7 @@ TEST(NameFormStage, ExitOnAVerdictEndsTheStageAtOnce) {
 // after their Back must set its own reference anew.
 template <class Verdict>
 class Scribbling : public Verdict {
-public:
+  public:
     using Verdict::Verdict;
     void activate() override {
         Verdict::activate();

@@ -55,18 +55,18 @@ TEST_P(RankTable, NextSetsKindAndTerms) {
     EXPECT_EQ(h.state.ParentTerm, c.parentTerm);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RankTable,
-    ::testing::Values(RankCase{"optFamily", 1, "name", "family"},
-                      RankCase{"optSubdivisionFamily", 2, "name", "family"},
-                      RankCase{"optGenus", 3, "name", "species"},
-                      RankCase{"optSubdivisionGenus", 4, "epithet", "genus"},
-                      RankCase{"optSpecies", 5, "epithet", "genus"},
-                      RankCase{"optSubdivisionSpecies", 6, "epithet", "species"},
-                      RankCase{"optHybridGenus", 7, "name", "species"},
-                      RankCase{"optHybridSpecies", 8, "epithet", "genus"},
-                      RankCase{"optInfraspecific", 9, "epithet", "species"}),
-    [](const auto& info) { return kindName(info.param.kind); });
+INSTANTIATE_TEST_SUITE_P(Kinds, RankTable,
+                         ::testing::Values(RankCase{"optFamily", 1, "name", "family"},
+                                           RankCase{"optSubdivisionFamily", 2, "name", "family"},
+                                           RankCase{"optGenus", 3, "name", "species"},
+                                           RankCase{"optSubdivisionGenus", 4, "epithet", "genus"},
+                                           RankCase{"optSpecies", 5, "epithet", "genus"},
+                                           RankCase{"optSubdivisionSpecies", 6, "epithet",
+                                                    "species"},
+                                           RankCase{"optHybridGenus", 7, "name", "species"},
+                                           RankCase{"optHybridSpecies", 8, "epithet", "genus"},
+                                           RankCase{"optInfraspecific", 9, "epithet", "species"}),
+                         [](const auto& info) { return kindName(info.param.kind); });
 
 TEST(Opening, BackOnYearShowsRankAndRestartClearsExactlyTheFourFlags) {
     Harness h({{"frmBotSplash", "cmdNext"},
@@ -101,8 +101,8 @@ class YearScreen : public ::testing::TestWithParam<YearCase> {};
 TEST_P(YearScreen, ChecksInOrder) {
     const YearCase& c = GetParam();
     std::vector<Answer> road = {{"frmBotSplash", "cmdNext"},
-                              {"frmRank", "optHybridGenus|cmdNext"},
-                              {"frmPubTime", std::string("txtPubTime=") + c.entry + "|cmdNext"}};
+                                {"frmRank", "optHybridGenus|cmdNext"},
+                                {"frmPubTime", std::string("txtPubTime=") + c.entry + "|cmdNext"}};
     if (*c.message) {
         road.push_back({"Message", c.message});
         road.push_back({"frmPubTime", "txtPubTime?=|stop"});
@@ -118,22 +118,20 @@ TEST_P(YearScreen, ChecksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, YearScreen,
-    ::testing::Values(YearCase{"", "Year should be 4 digits. Try again", 1900},
-                      YearCase{"abc", "Year should be 4 digits. Try again", 1900},
-                      YearCase{"1.98e3", "Year should be 4 digits. Try again", 1900},
-                      YearCase{"1752", "Names before 1753 are inadmissable", 1752},
-                      YearCase{"1753", "", 1753}, YearCase{"2026", "", 2026},
-                      YearCase{"2027", "Date in future!", 2027},
-                      YearCase{"20000", "Date in future!", 20000},
-                      YearCase{"-1800", "Names before 1753 are inadmissable", -1800},
-                      YearCase{"17", "Names before 1753 are inadmissable", 17},
-                      YearCase{"1800.4", "", 1800},
-                      YearCase{"1752.5", "Names before 1753 are inadmissable", 1752},
-                      YearCase{"1752.6", "", 1753}, YearCase{"  1980  ", "", 1980},
-                      YearCase{"32767", "Date in future!", 32767},
-                      YearCase{"32768", "Date in future!", 1900},
-                      YearCase{"-32768", "Names before 1753 are inadmissable", -32768},
-                      YearCase{"-32769", "Names before 1753 are inadmissable", 1900}),
+    ::testing::Values(
+        YearCase{"", "Year should be 4 digits. Try again", 1900},
+        YearCase{"abc", "Year should be 4 digits. Try again", 1900},
+        YearCase{"1.98e3", "Year should be 4 digits. Try again", 1900},
+        YearCase{"1752", "Names before 1753 are inadmissable", 1752}, YearCase{"1753", "", 1753},
+        YearCase{"2026", "", 2026}, YearCase{"2027", "Date in future!", 2027},
+        YearCase{"20000", "Date in future!", 20000},
+        YearCase{"-1800", "Names before 1753 are inadmissable", -1800},
+        YearCase{"17", "Names before 1753 are inadmissable", 17}, YearCase{"1800.4", "", 1800},
+        YearCase{"1752.5", "Names before 1753 are inadmissable", 1752},
+        YearCase{"1752.6", "", 1753}, YearCase{"  1980  ", "", 1980},
+        YearCase{"32767", "Date in future!", 32767}, YearCase{"32768", "Date in future!", 1900},
+        YearCase{"-32768", "Names before 1753 are inadmissable", -32768},
+        YearCase{"-32769", "Names before 1753 are inadmissable", 1900}),
     [](const auto& info) {
         const YearCase& c = info.param;
         std::string entry = caseName(c.entry);

@@ -78,16 +78,15 @@ TEST_P(PublicationEveryKind, PassingBothLeadsToValidPublicationOrForAHybridGenus
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PublicationEveryKind,
-    ::testing::Values(
-        KindCase{1, "36.1, 36.2", Step::NameForm, Step::ValidPublication},
-        KindCase{2, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
-        KindCase{3, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
-        KindCase{4, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
-        KindCase{5, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
-        KindCase{6, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
-        KindCase{7, "H9.1", Step::NameForm, Step::Homonymy},
-        KindCase{8, "H9.1", Step::TypeRepetition, Step::ValidPublication},
-        KindCase{9, "H9.1", Step::TypeRepetition, Step::ValidPublication}),
+    ::testing::Values(KindCase{1, "36.1, 36.2", Step::NameForm, Step::ValidPublication},
+                      KindCase{2, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+                      KindCase{3, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+                      KindCase{4, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+                      KindCase{5, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+                      KindCase{6, "36.1, 36.2", Step::TypeRepetition, Step::ValidPublication},
+                      KindCase{7, "H9.1", Step::NameForm, Step::Homonymy},
+                      KindCase{8, "H9.1", Step::TypeRepetition, Step::ValidPublication},
+                      KindCase{9, "H9.1", Step::TypeRepetition, Step::ValidPublication}),
     [](const auto& info) { return kindName(info.param.kind); });
 
 TEST(PublicationStage, SpeciesPassingBothMeetsTheKindOfNameQuestion) {

@@ -276,18 +276,22 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, StatusRuns,
     ::testing::Values(
         // Back on any status screen but frmConserveUnlist leads to the year screen.
-        RunCase{"BackOnProscribed", 5, 1753, {{"frmProscribed", "cmdBack"}}, "Year",
-                NavResult::Back},
-        RunCase{"BackOnConserveFamily", 1, 1900, {{"frmConserve", "cmdBack"}}, "Year",
-                NavResult::Back},
+        RunCase{
+            "BackOnProscribed", 5, 1753, {{"frmProscribed", "cmdBack"}}, "Year", NavResult::Back},
+        RunCase{
+            "BackOnConserveFamily", 1, 1900, {{"frmConserve", "cmdBack"}}, "Year", NavResult::Back},
         RunCase{"BackOnConserveAfterProscribed",
                 3,
                 1792,
                 {{"frmProscribed", "cmdNo"}, {"frmConserve", "cmdBack"}},
                 "Year",
                 NavResult::Back},
-        RunCase{"BackOnRelOrderNotConserve", 4, 1900, {kNeither, {"frmRelOrder", "cmdBack"}},
-                "Year", NavResult::Back},
+        RunCase{"BackOnRelOrderNotConserve",
+                4,
+                1900,
+                {kNeither, {"frmRelOrder", "cmdBack"}},
+                "Year",
+                NavResult::Back},
         RunCase{"BackOnRelOrderAfterProscribed",
                 6,
                 1883,

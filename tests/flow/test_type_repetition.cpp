@@ -6,7 +6,9 @@ namespace brelin::test {
 namespace {
 
 // The kind of name with the terms the rank screen sets along with it.
-void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
+void setKind(ChecklistState& st, int kind) {
+    setKindOfName(st, static_cast<std::int16_t>(kind));
+}
 
 // Runs the stage once, as the main loop calls it, on a fresh check of the name.
 void runStage(Harness& h) {
@@ -278,10 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"frmIncludeTypeFam", "cmdBack"}},
                  false,
                  NavResult::Back},
-        noPartner("NoPartnerSubdivisionOfGenus", 4),
-        noPartner("NoPartnerSpecies", 5),
-        noPartner("NoPartnerSubdivisionOfSpecies", 6),
-        noPartner("NoPartnerHybridSpecies", 8),
+        noPartner("NoPartnerSubdivisionOfGenus", 4), noPartner("NoPartnerSpecies", 5),
+        noPartner("NoPartnerSubdivisionOfSpecies", 6), noPartner("NoPartnerHybridSpecies", 8),
         noPartner("NoPartnerInfraspecificHybrid", 9)),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,14 +4,17 @@
 #include "screen_groups.h"
 #include "scripted_host.h"
 #include "window_look.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
-void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
+void setKind(ChecklistState& st, int kind) {
+    setKindOfName(st, static_cast<std::int16_t>(kind));
+}
 
 // ---- The records' look --------------------------------------------------------------
 
@@ -49,27 +52,32 @@ TEST_P(LegitimacyLook, RecordHoldsItsLook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Thirteen, LegitimacyLook,
-    ::testing::Values(
-        Look{ScreenId::frmSuperfl, "frmSuperfl", ScreenKind::Question, Border::Fixed, Placement::Centred},
-        Look{ScreenId::frmSuperfBas, "frmSuperfBas", ScreenKind::Question, Border::Resizable,
-             Placement::Fixed},
-        Look{ScreenId::frmHomoName, "frmHomoName", ScreenKind::Question, Border::Fixed, Placement::Centred},
-        Look{ScreenId::frmHomoSub, "frmHomoSub", ScreenKind::Question, Border::Fixed, Placement::Centred},
-        Look{ScreenId::frmUnaware, "frmUnaware", ScreenKind::Question, Border::Fixed, Placement::Centred},
-        Look{ScreenId::frmOrthVarNotes, "frmOrthVarNotes", ScreenKind::Help, Border::Fixed,
-             Placement::SystemDefault},
-        Look{ScreenId::frmCombLegit, "frmCombLegit", ScreenKind::Question, Border::Fixed,
-             Placement::Centred},
-        Look{ScreenId::frmDescRank, "frmDescRank", ScreenKind::Question, Border::Fixed, Placement::Centred},
-        Look{ScreenId::frmRelOrderVar, "frmRelOrderVar", ScreenKind::Question, Border::Resizable,
-             Placement::Fixed},
-        Look{ScreenId::frmKnownTaxon, "frmKnownTaxon", ScreenKind::Question, Border::Fixed,
-             Placement::Centred},
-        Look{ScreenId::frmPriority, "frmPriority", ScreenKind::Question, Border::Fixed, Placement::Centred},
-        Look{ScreenId::frmPriorNotes, "frmPrioriNotes", ScreenKind::Help, Border::Fixed,
-             Placement::SystemDefault},
-        Look{ScreenId::frmAuthorNotes, "frmAuthorNotes", ScreenKind::Help, Border::Fixed,
-             Placement::SystemDefault}),
+    ::testing::Values(Look{ScreenId::frmSuperfl, "frmSuperfl", ScreenKind::Question, Border::Fixed,
+                           Placement::Centred},
+                      Look{ScreenId::frmSuperfBas, "frmSuperfBas", ScreenKind::Question,
+                           Border::Resizable, Placement::Fixed},
+                      Look{ScreenId::frmHomoName, "frmHomoName", ScreenKind::Question,
+                           Border::Fixed, Placement::Centred},
+                      Look{ScreenId::frmHomoSub, "frmHomoSub", ScreenKind::Question, Border::Fixed,
+                           Placement::Centred},
+                      Look{ScreenId::frmUnaware, "frmUnaware", ScreenKind::Question, Border::Fixed,
+                           Placement::Centred},
+                      Look{ScreenId::frmOrthVarNotes, "frmOrthVarNotes", ScreenKind::Help,
+                           Border::Fixed, Placement::SystemDefault},
+                      Look{ScreenId::frmCombLegit, "frmCombLegit", ScreenKind::Question,
+                           Border::Fixed, Placement::Centred},
+                      Look{ScreenId::frmDescRank, "frmDescRank", ScreenKind::Question,
+                           Border::Fixed, Placement::Centred},
+                      Look{ScreenId::frmRelOrderVar, "frmRelOrderVar", ScreenKind::Question,
+                           Border::Resizable, Placement::Fixed},
+                      Look{ScreenId::frmKnownTaxon, "frmKnownTaxon", ScreenKind::Question,
+                           Border::Fixed, Placement::Centred},
+                      Look{ScreenId::frmPriority, "frmPriority", ScreenKind::Question,
+                           Border::Fixed, Placement::Centred},
+                      Look{ScreenId::frmPriorNotes, "frmPrioriNotes", ScreenKind::Help,
+                           Border::Fixed, Placement::SystemDefault},
+                      Look{ScreenId::frmAuthorNotes, "frmAuthorNotes", ScreenKind::Help,
+                           Border::Fixed, Placement::SystemDefault}),
     [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 struct Captions {
@@ -92,7 +100,10 @@ TEST(LegitimacyScreens, ButtonCaptions) {
         {ScreenId::frmDescRank, {{"cmdYes", "&Yes"}, {"cmdNo", "&No"}, {"cmdBack", "&Back"}}},
         {ScreenId::frmKnownTaxon, {{"cmdYes", "&Yes"}, {"cmdNo", "&No"}, {"cmdBack", "&Back"}}},
         {ScreenId::frmPriority,
-         {{"cmdYes", "&Yes"}, {"cmdNo", "&No"}, {"cmdHelp", "&Help"}, {"cmdAuthorNotes", "&Author Notes"},
+         {{"cmdYes", "&Yes"},
+          {"cmdNo", "&No"},
+          {"cmdHelp", "&Help"},
+          {"cmdAuthorNotes", "&Author Notes"},
           {"cmdBack", "&Back"}}},
     };
     Harness h;
@@ -113,7 +124,8 @@ TEST(LegitimacyScreens, ButtonCaptions) {
 TEST(LegitimacyScreens, FixedTextsAndFonts) {
     Harness h;
     const Screen& superfl = h.context.screen(ScreenId::frmSuperfl);
-    EXPECT_EQ(superfl.control("lblQuery").caption, "Was the name superfluous at the time of publication?");
+    EXPECT_EQ(superfl.control("lblQuery").caption,
+              "Was the name superfluous at the time of publication?");
     EXPECT_EQ(superfl.control("lblNote1").caption,
               "The type is that of the name which ought to hsve been adopted," + blanks(12) +
                   "unless the author designates another");
@@ -139,7 +151,8 @@ TEST(LegitimacyScreens, FixedTextsAndFonts) {
     const Screen& unaware = h.context.screen(ScreenId::frmUnaware);
     EXPECT_EQ(unaware.control("lblQuery").caption, "Was the author unaware of the other name");
     EXPECT_TRUE(unaware.control("lblQuery").font.bold);
-    EXPECT_EQ(unaware.control("lblText2").caption, "believing his name to represent an independent taxon?");
+    EXPECT_EQ(unaware.control("lblText2").caption,
+              "believing his name to represent an independent taxon?");
 
     const Screen& homo = h.context.screen(ScreenId::frmHomoName);
     EXPECT_EQ(homo.control("lblQuery").caption, "Is it a later homonym?");
@@ -153,8 +166,9 @@ TEST(LegitimacyScreens, FixedTextsAndFonts) {
     EXPECT_TRUE(known.control("lblText2").font.bold);
 
     const Screen& rank = h.context.screen(ScreenId::frmDescRank);
-    EXPECT_EQ(rank.control("lblFam").caption,
-              "The ending of the name can be taken to indicate rank, unless it would cause conflict");
+    EXPECT_EQ(
+        rank.control("lblFam").caption,
+        "The ending of the name can be taken to indicate rank, unless it would cause conflict");
 }
 
 // Slots start empty, except the two homonym questions', which start as "No".
@@ -196,18 +210,20 @@ TEST(LegitimacyActivation, HomoSubTextsByKind) {
         for (const auto& row : kKinds) {
             setKind(h.state, row.kind);
             h.state.NavResult = NavResult::Back;
-            h.host.append({{"frmHomoSub", std::string("lblText1?=Is it the same as, or confusingly similar to,|"
-                                                      "lblText2?=an earlier subdivision of any rank with a "
-                                                      "different type|lblText3?=") +
-                                              row.lblText3 + "|lblInfo1?" + (row.info ? "shown" : "hidden") +
-                                              "|cmdNo"}});
+            h.host.append(
+                {{"frmHomoSub",
+                  std::string("lblText1?=Is it the same as, or confusingly similar to,|"
+                              "lblText2?=an earlier subdivision of any rank with a "
+                              "different type|lblText3?=") +
+                      row.lblText3 + "|lblInfo1?" + (row.info ? "shown" : "hidden") + "|cmdNo"}});
             EXPECT_EQ(h.show(ScreenId::frmHomoSub), "") << "kind " << row.kind;
             EXPECT_EQ(h.state.NavResult, NavResult::Forward);
         }
     }
-    EXPECT_EQ(h.context.screen(ScreenId::frmHomoSub).control("lblInfo1").caption,
-              "A consequence of this provision is that a single infraspecific epithet is sufficient, the "
-              "citation of intermediate ranks being optional.");
+    EXPECT_EQ(
+        h.context.screen(ScreenId::frmHomoSub).control("lblInfo1").caption,
+        "A consequence of this provision is that a single infraspecific epithet is sufficient, the "
+        "citation of intermediate ranks being optional.");
 }
 
 TEST(LegitimacyActivation, SuperflHybridNoteByKind) {
@@ -215,7 +231,8 @@ TEST(LegitimacyActivation, SuperflHybridNoteByKind) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const auto& row : kKinds) {
             setKind(h.state, row.kind);
-            h.host.append({{"frmSuperfl", std::string("lblHyb?") + (row.hyb ? "shown" : "hidden") + "|cmdNo"}});
+            h.host.append({{"frmSuperfl",
+                            std::string("lblHyb?") + (row.hyb ? "shown" : "hidden") + "|cmdNo"}});
             EXPECT_EQ(h.show(ScreenId::frmSuperfl), "") << "kind " << row.kind;
         }
     }
@@ -228,15 +245,16 @@ struct FamRow {
 };
 
 TEST(LegitimacyActivation, DescRankFamilyNoteByYearAndKind) {
-    const FamRow rows[] = {{2, 1885, false}, {2, 1886, true}, {2, 1753, false}, {2, 2026, true},
-                           {1, 1886, false}, {4, 1886, false}, {6, 1900, false}, {9, 1885, false},
-                           {2, 1885, false}};
+    const FamRow rows[] = {{2, 1885, false}, {2, 1886, true},  {2, 1753, false},
+                           {2, 2026, true},  {1, 1886, false}, {4, 1886, false},
+                           {6, 1900, false}, {9, 1885, false}, {2, 1885, false}};
     Harness h;
     for (const auto& r : rows) {
         setKind(h.state, r.kind);
         h.state.PubYear = static_cast<std::int16_t>(r.year);
         h.state.RankMisplaced = true;  // cleared by every activation
-        h.host.append({{"frmDescRank", std::string("lblFam?") + (r.shown ? "shown" : "hidden") + "|cmdYes"}});
+        h.host.append(
+            {{"frmDescRank", std::string("lblFam?") + (r.shown ? "shown" : "hidden") + "|cmdYes"}});
         EXPECT_EQ(h.show(ScreenId::frmDescRank), "") << r.kind << " " << r.year;
         EXPECT_FALSE(h.state.RankMisplaced);
         EXPECT_EQ(h.context.screen(ScreenId::frmDescRank).ScreenOutcome, "pass");
@@ -247,15 +265,18 @@ TEST(LegitimacyActivation, ComposedQuestions) {
     Harness h;
     for (const char* parent : {"family", "genus", "species"}) {
         h.state.ParentTerm = parent;
-        h.host.append({{"frmCombLegit", std::string("lblText1?=Is the epithet combined with a |lblText2?=legitimate ") +
-                                            parent + "?|cmdYes"}});
+        h.host.append(
+            {{"frmCombLegit",
+              std::string("lblText1?=Is the epithet combined with a |lblText2?=legitimate ") +
+                  parent + "?|cmdYes"}});
         EXPECT_EQ(h.show(ScreenId::frmCombLegit), "") << parent;
     }
     for (const char* term : {"name", "epithet", "name"}) {
         h.state.NameTerm = term;
-        h.host.append({{"frmPriority", std::string("lblText1?=Is it the earliest available ") + term +
-                                           "|lblText2?=of its rank within the same taxonomic circumscription?|"
-                                           "cmdBack"}});
+        h.host.append({{"frmPriority",
+                        std::string("lblText1?=Is it the earliest available ") + term +
+                            "|lblText2?=of its rank within the same taxonomic circumscription?|"
+                            "cmdBack"}});
         EXPECT_EQ(h.show(ScreenId::frmPriority), "") << term;
     }
 }
@@ -311,8 +332,10 @@ TEST(LegitimacyHandlers, SuperfBasSetsItsReferenceAndTheFlag) {
 TEST(LegitimacyHandlers, HomonymQuestionsStoreTheirWordAndHelpKeepsThemUp) {
     for (ScreenId id : {ScreenId::frmHomoName, ScreenId::frmHomoSub}) {
         const std::string name(screenName(id));
-        Harness h({{name, "cmdHelp|cmdHelp|cmdYes"}, {"frmOrthVarNotes", "cmdCancel"},
-                   {"frmOrthVarNotes", "cmdCancel"}, {name, "cmdNo"}});
+        Harness h({{name, "cmdHelp|cmdHelp|cmdYes"},
+                   {"frmOrthVarNotes", "cmdCancel"},
+                   {"frmOrthVarNotes", "cmdCancel"},
+                   {name, "cmdNo"}});
         setKind(h.state, 6);
         h.state.NavResult = NavResult::Back;
         EXPECT_EQ(h.show(id), "") << name;
@@ -327,7 +350,7 @@ TEST(LegitimacyHandlers, HomonymQuestionsStoreTheirWordAndHelpKeepsThemUp) {
 // frmUnaware stays up beneath its verdict: the verdict's activation sees it still shown.
 template <class Verdict>
 class WatchingVerdict : public Verdict {
-public:
+  public:
     explicit WatchingVerdict(Context& context) : Verdict(context) {}
     void activate() override {
         Verdict::activate();
@@ -350,7 +373,8 @@ TEST(LegitimacyHandlers, UnawareStaysUpBeneathItsVerdict) {
     Screen& unaware = context.screen(ScreenId::frmUnaware);
     host.showModal(unaware);
     EXPECT_EQ(host.failure(), "");
-    EXPECT_TRUE(static_cast<WatchingVerdict<frmIllegit>&>(context.screen(ScreenId::frmIllegit)).unawareUp);
+    EXPECT_TRUE(
+        static_cast<WatchingVerdict<frmIllegit>&>(context.screen(ScreenId::frmIllegit)).unawareUp);
     EXPECT_FALSE(unaware.shown());  // hidden once the verdict closed
     EXPECT_EQ(state.NavResult, NavResult::Again);
     EXPECT_EQ(state.ArticleRef, "53.4");
@@ -358,7 +382,8 @@ TEST(LegitimacyHandlers, UnawareStaysUpBeneathItsVerdict) {
 }
 
 TEST(LegitimacyHandlers, UnawareAwareSetsItsOwnReference) {
-    Harness h({{"frmUnaware", "?ref=53.1, 53.3|cmdNo"}, {"frmMisapplied", "?ref=50D.1|cmdNewName"}});
+    Harness h(
+        {{"frmUnaware", "?ref=53.1, 53.3|cmdNo"}, {"frmMisapplied", "?ref=50D.1|cmdNewName"}});
     h.state.ArticleRef = "53.1, 53.3";
     EXPECT_EQ(h.show(ScreenId::frmUnaware), "");
     EXPECT_EQ(h.state.ArticleRef, "50D.1");
@@ -376,11 +401,16 @@ struct DescRankCase {
 
 TEST(LegitimacyHandlers, DescRankNoDecision) {
     const DescRankCase cases[] = {
-        {6, 1889, "var", "", false},           {6, 1890, "fail", "frmIncorrect", true},
-        {6, 1952, "fail", "frmIncorrect", true}, {6, 1953, "fail", "frmInvalid", false},
-        {6, 1753, "var", "", false},           {4, 1889, "fail", "frmIncorrect", true},
-        {4, 1952, "fail", "frmIncorrect", true}, {4, 1953, "fail", "frmInvalid", false},
-        {2, 1800, "fail", "frmIncorrect", true}, {9, 1880, "fail", "frmIncorrect", true},
+        {6, 1889, "var", "", false},
+        {6, 1890, "fail", "frmIncorrect", true},
+        {6, 1952, "fail", "frmIncorrect", true},
+        {6, 1953, "fail", "frmInvalid", false},
+        {6, 1753, "var", "", false},
+        {4, 1889, "fail", "frmIncorrect", true},
+        {4, 1952, "fail", "frmIncorrect", true},
+        {4, 1953, "fail", "frmInvalid", false},
+        {2, 1800, "fail", "frmIncorrect", true},
+        {9, 1880, "fail", "frmIncorrect", true},
     };
     Harness h;
     for (const auto& c : cases) {
@@ -395,7 +425,8 @@ TEST(LegitimacyHandlers, DescRankNoDecision) {
             h.host.append({{"frmInvalid", "txtArt?=37.1-3|cmdNewName"}});
         EXPECT_EQ(h.show(ScreenId::frmDescRank), "") << c.kind << " " << c.year;
         EXPECT_EQ(h.host.remaining(), 0u) << c.kind << " " << c.year;
-        EXPECT_EQ(h.context.screen(ScreenId::frmDescRank).ScreenOutcome, c.outcome) << c.kind << " " << c.year;
+        EXPECT_EQ(h.context.screen(ScreenId::frmDescRank).ScreenOutcome, c.outcome)
+            << c.kind << " " << c.year;
         EXPECT_EQ(h.state.RankMisplaced, c.rankMisplaced) << c.kind << " " << c.year;
         EXPECT_EQ(h.state.NavResult, NavResult::Forward);
     }
@@ -409,7 +440,8 @@ TEST(LegitimacyHandlers, RelOrderVarSetsTheRankFlag) {
     EXPECT_EQ(h.context.screen(ScreenId::frmRelOrderVar).ScreenOutcome, "pass");
 
     h.state.ArticleRef = "37.1-3";
-    h.host.append({{"frmRelOrderVar", "cmdNo"}, {"frmIncorrect", "lblNoRank?shown|txtArt?=37.1-3|cmdNewName"}});
+    h.host.append({{"frmRelOrderVar", "cmdNo"},
+                   {"frmIncorrect", "lblNoRank?shown|txtArt?=37.1-3|cmdNewName"}});
     EXPECT_EQ(h.show(ScreenId::frmRelOrderVar), "");
     EXPECT_TRUE(h.state.RankMisplaced);
     EXPECT_EQ(h.context.screen(ScreenId::frmRelOrderVar).ScreenOutcome, "fail");
@@ -439,17 +471,18 @@ TEST(LegitimacyHandlers, AnswersStoreTheirWordsAndOpenTheirVerdicts) {
         h.context.screen(c.id).ScreenOutcome = "kept";
         EXPECT_EQ(h.show(c.id), "") << screenName(c.id) << " " << c.button;
         EXPECT_EQ(h.host.remaining(), 0u) << screenName(c.id) << " " << c.button;
-        EXPECT_EQ(h.context.screen(c.id).ScreenOutcome, c.outcome) << screenName(c.id) << " " << c.button;
+        EXPECT_EQ(h.context.screen(c.id).ScreenOutcome, c.outcome)
+            << screenName(c.id) << " " << c.button;
         EXPECT_EQ(h.state.NavResult, NavResult::Forward);
     }
 }
 
 // Back sets Back, hides, and leaves the slot as it was.
 TEST(LegitimacyHandlers, BackStoresNoWord) {
-    for (ScreenId id : {ScreenId::frmSuperfl, ScreenId::frmSuperfBas, ScreenId::frmHomoName,
-                        ScreenId::frmHomoSub, ScreenId::frmUnaware, ScreenId::frmCombLegit,
-                        ScreenId::frmDescRank, ScreenId::frmRelOrderVar, ScreenId::frmKnownTaxon,
-                        ScreenId::frmPriority}) {
+    for (ScreenId id :
+         {ScreenId::frmSuperfl, ScreenId::frmSuperfBas, ScreenId::frmHomoName, ScreenId::frmHomoSub,
+          ScreenId::frmUnaware, ScreenId::frmCombLegit, ScreenId::frmDescRank,
+          ScreenId::frmRelOrderVar, ScreenId::frmKnownTaxon, ScreenId::frmPriority}) {
         Harness h({{std::string(screenName(id)), "cmdBack"}});
         h.context.screen(id).ScreenOutcome = "earlier";
         EXPECT_EQ(h.show(id), "") << screenName(id);
@@ -462,7 +495,8 @@ TEST(LegitimacyHandlers, BackStoresNoWord) {
 // ---- Help screens ---------------------------------------------------------------------
 
 TEST(LegitimacyHelp, CancelHidesAndLeavesNavResultAlone) {
-    for (ScreenId id : {ScreenId::frmOrthVarNotes, ScreenId::frmPriorNotes, ScreenId::frmAuthorNotes}) {
+    for (ScreenId id :
+         {ScreenId::frmOrthVarNotes, ScreenId::frmPriorNotes, ScreenId::frmAuthorNotes}) {
         Harness h({{std::string(screenName(id)), "cmdCancel"}});
         h.state.NavResult = NavResult::Back;
         EXPECT_EQ(h.show(id), "") << screenName(id);
@@ -483,16 +517,20 @@ TEST(LegitimacyHelp, OrthVarNotesTexts) {
     const std::vector<std::string> expected = {
         "Orthographic variants",
         "   A name can have only one valid orthography." + blanks(36) +
-            "Variants in the original spelling are decided by which best fits the rules, or the first "
+            "Variants in the original spelling are decided by which best fits the rules, or the "
+            "first "
             "author who explicitly adopts one of them." +
             blanks(2) + "Later variants are automatically amended to the original form.",
-        blanks(3) + "Confusingly similar names based on the same type are treated as variants, even though "
-                    "their etymology may be different." +
+        blanks(3) +
+            "Confusingly similar names based on the same type are treated as variants, even though "
+            "their etymology may be different." +
             blanks(16) +
-            "Similar names based on different types are treated as homonyms if they are likely to be "
+            "Similar names based on different types are treated as homonyms if they are likely to "
+            "be "
             "confused." +
             blanks(2) +
-            "There is no simple definition of confusion, taxonomic proximity and established practicebeing "
+            "There is no simple definition of confusion, taxonomic proximity and established "
+            "practicebeing "
             "important considerations." +
             blanks(2) + "The decision ultimately rests with the General Committee.",
     };
@@ -504,13 +542,19 @@ TEST(LegitimacyHelp, PriorNotesTexts) {
     const std::vector<std::string> expected = {
         "Priority",
         blanks(4) + "A name has no priority outside its own rank." + blanks(32) +
-            "Within its rank the earliest legitimate name takes priority, its date being the one printed on "
-            "the publication unless proved wrong.. Parallel publication in printed and electronic form "
+            "Within its rank the earliest legitimate name takes priority, its date being the one "
+            "printed on "
+            "the publication unless proved wrong.. Parallel publication in printed and electronic "
+            "form "
             "bears the same date, unless evidently different",
-        blanks(3) + "Transfers take priority from their basionym; replacement names from their own "
-                    "publication; autonyms from the name which established them, and have priority over this.",
-        blanks(3) + "If homonyms or synonyms have equal priority, the author who first chooses between them "
-                    "must be followed." +
+        blanks(3) +
+            "Transfers take priority from their basionym; replacement names from their own "
+            "publication; autonyms from the name which established them, and have priority over "
+            "this.",
+        blanks(3) +
+            "If homonyms or synonyms have equal priority, the author who first chooses between "
+            "them "
+            "must be followed." +
             blanks(23),
         "Fossils do not compete with living plants",
     };
@@ -523,9 +567,11 @@ TEST(LegitimacyHelp, AuthorNotesTexts) {
         "Author citation",
         blanks(3) + "Authorship is ascribed to the person validating the" + blanks(2) +
             "diagnosis or combination; he is not necessarily the author of the publication.",
-        blanks(3) + "When a name is recombined or changed in rank, the author of the basionym is cited in "
-                    "parentheses; but not if it is a replacement name or of suprageneric rank.",
-        "Smith in Jones: name and description by Smith in a book by Jones Smith emend Jones: circumscription "
+        blanks(3) +
+            "When a name is recombined or changed in rank, the author of the basionym is cited in "
+            "parentheses; but not if it is a replacement name or of suprageneric rank.",
+        "Smith in Jones: name and description by Smith in a book by Jones Smith emend Jones: "
+        "circumscription "
         "modified by" +
             blanks(2) + "Jones without" + blanks(9) +
             "change of type (but if the type is excluded a homonym is" + blanks(17) + "created)." +
@@ -533,12 +579,13 @@ TEST(LegitimacyHelp, AuthorNotesTexts) {
             "validated by Brown.",
         "In these examples Jones is treated as part of a bibliographic reference, not a citation;" +
             blanks(2) + "Black may br omitted.",
-        blanks(3) + "Nomenclatural status may be clarified by explanatory abbreviations such as:," + blanks(2) +
-            "nom.nud., nom. cons., nom. superfl.",
-        blanks(3) + "Bibliographic references should make a clear distinction between true synonyms and "
-                    "misapplied names." +
-            blanks(2) + "The latter are commonly cited as:" + blanks(2) + "Auct. non Jones," + blanks(2) +
-            "sensu Black non Jones.",
+        blanks(3) + "Nomenclatural status may be clarified by explanatory abbreviations such as:," +
+            blanks(2) + "nom.nud., nom. cons., nom. superfl.",
+        blanks(3) +
+            "Bibliographic references should make a clear distinction between true synonyms and "
+            "misapplied names." +
+            blanks(2) + "The latter are commonly cited as:" + blanks(2) + "Auct. non Jones," +
+            blanks(2) + "sensu Black non Jones.",
     };
     EXPECT_EQ(texts(h.context.screen(ScreenId::frmAuthorNotes)), expected);
 }

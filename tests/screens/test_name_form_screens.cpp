@@ -4,7 +4,6 @@
 
 #include "scripted_host.h"
 #include "window_look.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -348,14 +347,13 @@ TEST(NameFormFamilyScreen, LabelsFollowTheKindAtEveryShowing) {
 TEST(NameFormOrthographyNotes, TextFollowsTheKind) {
     Harness h;
     h.state.NavResult = NavResult::Back;  // a notes screen leaves it alone
-    const std::pair<int, const char*> texts[] = {
-        {3, "lblGen?shown|lblSubgen?hidden"},
-        {4, "lblGen?hidden|lblSubgen?shown"},
-        {3, "lblGen?shown|lblSubgen?hidden"}};
+    const std::pair<int, const char*> texts[] = {{3, "lblGen?shown|lblSubgen?hidden"},
+                                                 {4, "lblGen?hidden|lblSubgen?shown"},
+                                                 {3, "lblGen?shown|lblSubgen?hidden"}};
     for (const auto& [kind, shown] : texts) {
         h.state.RankKind = static_cast<std::int16_t>(kind);
-        h.host.append({{"frmOrthHelp", std::string("Label1?shown|lblAll?shown|") + shown +
-                                           "|cmdCancel"}});
+        h.host.append(
+            {{"frmOrthHelp", std::string("Label1?shown|lblAll?shown|") + shown + "|cmdCancel"}});
         EXPECT_EQ(h.show(ScreenId::frmOrthHelp), "") << kind;
         EXPECT_EQ(h.state.NavResult, NavResult::Back);
     }

@@ -188,8 +188,8 @@ TEST(StatusScreens, ConserveFamilyNoteByKind) {
                                                  {4, "hidden"}, {5, "hidden"}, {8, "hidden"},
                                                  {1, "shown"},  {2, "hidden"}};
     for (const auto& [kind, info1] : notes) {
-        h.host.append({{"frmConserve",
-                        std::string("lblInfo1?") + info1 + "|lblInfo2?shown|cmdBack"}});
+        h.host.append(
+            {{"frmConserve", std::string("lblInfo1?") + info1 + "|lblInfo2?shown|cmdBack"}});
         h.state.RankKind = static_cast<std::int16_t>(kind);
         EXPECT_EQ(h.show(ScreenId::frmConserve), "") << kind;
     }

@@ -7,7 +7,9 @@ namespace brelin::test {
 namespace {
 
 // The kind of name with the terms the rank screen sets along with it.
-void setKind(ChecklistState& st, int kind) { setKindOfName(st, static_cast<std::int16_t>(kind)); }
+void setKind(ChecklistState& st, int kind) {
+    setKindOfName(st, static_cast<std::int16_t>(kind));
+}
 
 struct LookCase {
     ScreenId id;

@@ -60,23 +60,50 @@ TEST_P(Verdicts, ExitEndsTheProgram) {
     EXPECT_TRUE(h.host.exited());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Seven, Verdicts,
-    ::testing::Values(
-        VerdictCase{ScreenId::frmCorrect, "frmCorrect", "THE NAME IS CORRECT", {0, 192, 0}, {0, 255, 0}, "&Exit"},
-        VerdictCase{ScreenId::frmIncorrect, "frmIncorrect", "THE NAME IS LEGITIMATE BUT INCORRECT",
-                    {128, 128, 0}, {255, 255, 0}, "E&xit"},
-        VerdictCase{ScreenId::frmInvalid, "frmInvalid ", "THE NAME IS INVALID", {128, 0, 128},
-                    {192, 0, 192}, "E&xit"},
-        VerdictCase{ScreenId::frmIllegit, "frmIllegit", "THE NAME IS ILLEGITIMATE", {192, 0, 0},
-                    {255, 0, 0}, "E&xit"},
-        VerdictCase{ScreenId::frmAutonym, "frmAutonym", "THIS IS AN AUTONYM", {0, 128, 0}, {0, 192, 0},
-                    "E&xit"},
-        VerdictCase{ScreenId::frmMisapplied, "frmMisapplied", "THIS IS A MISAPPLIED NAME",
-                    {128, 0, 128}, {128, 0, 128}, "E&xit"},
-        VerdictCase{ScreenId::frmUncertainApp, "frmUncertainApp",
-                    "THE NAME IS OF UNCERTAIN APPLICATION", {128, 128, 0}, {255, 255, 0}, "E&xit"}),
-    [](const auto& info) { return std::string(screenName(info.param.id)); });
+INSTANTIATE_TEST_SUITE_P(Seven, Verdicts,
+                         ::testing::Values(VerdictCase{ScreenId::frmCorrect,
+                                                       "frmCorrect",
+                                                       "THE NAME IS CORRECT",
+                                                       {0, 192, 0},
+                                                       {0, 255, 0},
+                                                       "&Exit"},
+                                           VerdictCase{ScreenId::frmIncorrect,
+                                                       "frmIncorrect",
+                                                       "THE NAME IS LEGITIMATE BUT INCORRECT",
+                                                       {128, 128, 0},
+                                                       {255, 255, 0},
+                                                       "E&xit"},
+                                           VerdictCase{ScreenId::frmInvalid,
+                                                       "frmInvalid ",
+                                                       "THE NAME IS INVALID",
+                                                       {128, 0, 128},
+                                                       {192, 0, 192},
+                                                       "E&xit"},
+                                           VerdictCase{ScreenId::frmIllegit,
+                                                       "frmIllegit",
+                                                       "THE NAME IS ILLEGITIMATE",
+                                                       {192, 0, 0},
+                                                       {255, 0, 0},
+                                                       "E&xit"},
+                                           VerdictCase{ScreenId::frmAutonym,
+                                                       "frmAutonym",
+                                                       "THIS IS AN AUTONYM",
+                                                       {0, 128, 0},
+                                                       {0, 192, 0},
+                                                       "E&xit"},
+                                           VerdictCase{ScreenId::frmMisapplied,
+                                                       "frmMisapplied",
+                                                       "THIS IS A MISAPPLIED NAME",
+                                                       {128, 0, 128},
+                                                       {128, 0, 128},
+                                                       "E&xit"},
+                                           VerdictCase{ScreenId::frmUncertainApp,
+                                                       "frmUncertainApp",
+                                                       "THE NAME IS OF UNCERTAIN APPLICATION",
+                                                       {128, 128, 0},
+                                                       {255, 255, 0},
+                                                       "E&xit"}),
+                         [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 struct NoteCase {
     bool rankMisplaced;
@@ -87,14 +114,17 @@ struct NoteCase {
 TEST(IncorrectVerdict, ExactlyOneNoteAndTheReference) {
     // One screen shown again and again: what an earlier showing displayed never stays.
     Harness h;
-    const NoteCase cases[] = {{true, true, "lblNoRank"}, {false, true, "lblSuperfl"},
-                              {false, false, "lblInfo"}, {true, false, "lblNoRank"},
+    const NoteCase cases[] = {{true, true, "lblNoRank"},
+                              {false, true, "lblSuperfl"},
+                              {false, false, "lblInfo"},
+                              {true, false, "lblNoRank"},
                               {false, false, "lblInfo"}};
     for (const auto& c : cases) {
         h.state.RankMisplaced = c.rankMisplaced;
         h.state.IsSuperfluous = c.superfluous;
         h.state.ArticleRef = "37.1-3";
-        h.host.append({{"frmIncorrect", std::string(c.visible) + "?shown|txtArt?=37.1-3|cmdNewName"}});
+        h.host.append(
+            {{"frmIncorrect", std::string(c.visible) + "?shown|txtArt?=37.1-3|cmdNewName"}});
         EXPECT_EQ(h.show(ScreenId::frmIncorrect), "");
         const Screen& s = h.context.screen(ScreenId::frmIncorrect);
         int shown = 0;
@@ -104,10 +134,11 @@ TEST(IncorrectVerdict, ExactlyOneNoteAndTheReference) {
 }
 
 TEST(Verdicts, ReferenceBoxesAndTheirTexts) {
-    Harness h({{"frmInvalid", "txtArt?=29, 30, 31|lblNote?=It has no status under the code.|cmdNewName"},
-               {"frmIllegit", "txtArticle?=29, 30, 31|cmdNewName"},
-               {"frmInvalid", "txtArt=typed over|cmdBack"},
-               {"frmInvalid", "txtArt?=|cmdNewName"}});
+    Harness h(
+        {{"frmInvalid", "txtArt?=29, 30, 31|lblNote?=It has no status under the code.|cmdNewName"},
+         {"frmIllegit", "txtArticle?=29, 30, 31|cmdNewName"},
+         {"frmInvalid", "txtArt=typed over|cmdBack"},
+         {"frmInvalid", "txtArt?=|cmdNewName"}});
     h.state.ArticleRef = "29, 30, 31";
     EXPECT_EQ(h.show(ScreenId::frmInvalid), "");
     EXPECT_EQ(h.show(ScreenId::frmIllegit), "");
@@ -129,10 +160,11 @@ TEST(AutonymVerdict, ComposedTexts) {
     h.state.ParentTerm = "species";
     h.state.ArticleRef.clear();
     EXPECT_EQ(h.show(ScreenId::frmAutonym), "");
-    EXPECT_EQ(h.context.screen(ScreenId::frmAutonym).control("lblNote5").caption,
-              "Note that autonyms only apply to subdivisions containing the type of a genus or "
-              "species.     Other subdivisions may repeat a name if based on the same type, but are "
-              "not obliged to.");
+    EXPECT_EQ(
+        h.context.screen(ScreenId::frmAutonym).control("lblNote5").caption,
+        "Note that autonyms only apply to subdivisions containing the type of a genus or "
+        "species.     Other subdivisions may repeat a name if based on the same type, but are "
+        "not obliged to.");
 }
 
 }  // namespace

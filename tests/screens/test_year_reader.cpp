@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // rounding, halves to even, on the digits themselves
         Case{"1800.4", Y, 1800}, Case{"1752.5", Y, 1752}, Case{"1753.5", Y, 1754},
         Case{"1752.6", Y, 1753}, Case{"1752.50", Y, 1752}, Case{"1752.5000000000000001", Y, 1753},
-        Case{"1752.4999999999999999", Y, 1752}, Case{"-1752.5", Y, -1752}, Case{"-1753.5", Y, -1754},
+        Case{"1752.4999999999999999", Y, 1752}, Case{"-1752.5", Y, -1752},
+        Case{"-1753.5", Y, -1754},
         // the 16-bit edges
         Case{"32767", Y, 32767}, Case{"32767.4", Y, 32767}, Case{"32767.5", Hi, 0},
         Case{"32768", Hi, 0}, Case{"-32768", Y, -32768}, Case{"-32768.5", Y, -32768},
@@ -51,8 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1980,5", N, 0}, Case{"1.98e3", N, 0}, Case{"1E3", N, 0}, Case{"0x7BC", N, 0},
         Case{"&H7BC", N, 0}, Case{"inf", N, 0}, Case{"nan", N, 0}, Case{"$1980", N, 0},
         Case{"1980$", N, 0}, Case{"1980.5.1", N, 0}, Case{"\xd9\xa1\xd9\xa9\xd9\xa8\xd9\xa0", N, 0},
-        Case{"\xef\xbc\x91\xef\xbc\x99\xef\xbc\x98\xef\xbc\x90", N, 0}, Case{"\xc2\xa0" "1980", N, 0},
-        Case{"1980\n", N, 0}, Case{std::string("19\0" "80", 5), N, 0}),
+        Case{"\xef\xbc\x91\xef\xbc\x99\xef\xbc\x98\xef\xbc\x90", N, 0},
+        Case{"\xc2\xa0"
+             "1980",
+             N, 0},
+        Case{"1980\n", N, 0},
+        Case{std::string("19\0"
+                         "80",
+                         5),
+             N, 0}),
     [](const auto& info) { return "entry" + std::to_string(info.index); });
 
 TEST(YearReader, MillionCharactersAtOnce) {

@@ -11,8 +11,8 @@ namespace brelin::test {
 // The window a question or help screen's record describes: caption, kind, border and
 // placement as listed, and the ground of its kind: a help screen is white with a cyan
 // band at its foot, a question cyan with no band.
-inline void expectWindowLook(const Screen& s, std::string_view caption, ScreenKind kind, Border border,
-                             Placement placement) {
+inline void expectWindowLook(const Screen& s, std::string_view caption, ScreenKind kind,
+                             Border border, Placement placement) {
     EXPECT_EQ(s.caption, caption);
     EXPECT_EQ(s.kind(), kind);
     EXPECT_EQ(s.border, border);

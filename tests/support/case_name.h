@@ -41,11 +41,16 @@ inline std::string actionsName(std::string_view actions) {
 
 // The kind of name (RankKind 1 to 9) in words, as the rank screen's options name them.
 inline std::string kindName(int kind) {
-    static constexpr std::string_view names[] = {
-        "NoKind",      "Family",        "SubdivisionOfFamily",
-        "Genus",       "SubdivisionOfGenus", "Species",
-        "SubdivisionOfSpecies", "HybridGenus", "HybridSpecies",
-        "InfraspecificHybrid"};
+    static constexpr std::string_view names[] = {"NoKind",
+                                                 "Family",
+                                                 "SubdivisionOfFamily",
+                                                 "Genus",
+                                                 "SubdivisionOfGenus",
+                                                 "Species",
+                                                 "SubdivisionOfSpecies",
+                                                 "HybridGenus",
+                                                 "HybridSpecies",
+                                                 "InfraspecificHybrid"};
     if (kind < 0 || kind > 9) return "Kind" + std::to_string(kind);
     return std::string(names[kind]);
 }

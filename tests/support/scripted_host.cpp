@@ -53,17 +53,20 @@ void ScriptedHost::runModal(Screen& screen) {
     if (next_ >= script_.size()) return fail("script ended, but " + name + " was shown");
     const Answer step = script_[next_++];
     if (step.screen != name && step.screen != "*")
-        return fail("step " + std::to_string(next_) + ": expected " + step.screen + ", got " + name);
+        return fail("step " + std::to_string(next_) + ": expected " + step.screen + ", got " +
+                    name);
     for (const std::string& action : splitActions(step.actions)) {
         if (ended_) return;
         if (!perform(screen, action)) return;
     }
     if (!ended_ && screen.shown())
-        fail("step " + std::to_string(next_) + ": " + name + " still up after [" + step.actions + "]");
+        fail("step " + std::to_string(next_) + ": " + name + " still up after [" + step.actions +
+             "]");
 }
 
 bool ScriptedHost::perform(Screen& screen, const std::string& action) {
-    const std::string where = "step " + std::to_string(next_) + " (" + std::string(screen.name()) + "): ";
+    const std::string where =
+        "step " + std::to_string(next_) + " (" + std::string(screen.name()) + "): ";
     if (action == "stop") {
         stopped_ = true;
         ended_ = true;
@@ -139,7 +142,8 @@ Harness::Harness(std::vector<Answer> script, int year)
 std::string Harness::run() {
     mdlMain(context);
     if (!host.failure().empty()) return host.failure();
-    if (host.remaining() != 0) return "script not finished: " + std::to_string(host.remaining()) + " steps left";
+    if (host.remaining() != 0)
+        return "script not finished: " + std::to_string(host.remaining()) + " steps left";
     return {};
 }
 
@@ -151,7 +155,8 @@ std::string Harness::show(ScreenId id) {
 std::string Harness::runFrom(brelin::Step step) {
     while (!host.ended()) step = runMainStep(context, step);
     if (!host.failure().empty()) return host.failure();
-    if (host.remaining() != 0) return "script not finished: " + std::to_string(host.remaining()) + " steps left";
+    if (host.remaining() != 0)
+        return "script not finished: " + std::to_string(host.remaining()) + " steps left";
     return {};
 }
 

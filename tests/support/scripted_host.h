@@ -33,7 +33,7 @@ std::vector<std::string> splitActions(const std::string& actions);
 // Answers each shown screen from a table and fails on the first one that differs. On a
 // failure it ends the program, so the flow unwinds at once.
 class ScriptedHost : public Host {
-public:
+  public:
     explicit ScriptedHost(std::vector<Answer> script = {});
 
     void endProgram() override;
@@ -50,12 +50,12 @@ public:
     const std::vector<std::string>& shown() const { return shown_; }
     std::size_t deepest() const { return deepest_; }
 
-protected:
+  protected:
     void runModal(Screen& screen) override;
     void hideScreen(Screen&) override {}
     void refresh(Screen&) override {}
 
-private:
+  private:
     void fail(const std::string& why);
     bool perform(Screen& screen, const std::string& action);
 

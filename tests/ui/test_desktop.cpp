@@ -87,34 +87,36 @@ TEST(Desktop, WindowSystemEventsLeaveEveryScreenUpAndActivationAlone) {
         Screen& screen = p.context.screen(v.id);
         p.context.state = v.state;
         const std::string name(screen.name());
-        const QString result = p.showWith(v.id, {{QString::fromStdString(name), [&](QWidget* w) {
-            QTest::keyClick(w, Qt::Key_Escape);
-            EXPECT_FALSE(w->close()) << name;
-            QCloseEvent request;
-            QApplication::sendEvent(w, &request);
-            EXPECT_FALSE(request.isAccepted()) << name;
-            QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
-            QApplication::processEvents();
-            EXPECT_TRUE(w->isVisible()) << name;
-            EXPECT_TRUE(screen.shown()) << name;
+        const QString result = p.showWith(
+            v.id, {{QString::fromStdString(name), [&](QWidget* w) {
+                        QTest::keyClick(w, Qt::Key_Escape);
+                        EXPECT_FALSE(w->close()) << name;
+                        QCloseEvent request;
+                        QApplication::sendEvent(w, &request);
+                        EXPECT_FALSE(request.isAccepted()) << name;
+                        QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+                        QApplication::processEvents();
+                        EXPECT_TRUE(w->isVisible()) << name;
+                        EXPECT_TRUE(screen.shown()) << name;
 
-            // Away and back: activation must not run again (it would set NavResult).
-            if (w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"))) type(w, "txtPubTime", "1980");
-            p.state.NavResult = NavResult::Again;
-            elsewhere.show();
-            elsewhere.activateWindow();
-            QApplication::setActiveWindow(&elsewhere);
-            QApplication::processEvents();
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
-            QApplication::processEvents();
-            elsewhere.hide();
-            EXPECT_EQ(p.state.NavResult, NavResult::Again) << name;
-            if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"))) {
-                EXPECT_EQ(box->text(), "1980");
-            }
-            p.host.hide(screen);
-        }}});
+                        // Away and back: activation must not run again (it would set NavResult).
+                        if (w->findChild<QLineEdit*>(QStringLiteral("txtPubTime")))
+                            type(w, "txtPubTime", "1980");
+                        p.state.NavResult = NavResult::Again;
+                        elsewhere.show();
+                        elsewhere.activateWindow();
+                        QApplication::setActiveWindow(&elsewhere);
+                        QApplication::processEvents();
+                        w->activateWindow();
+                        QApplication::setActiveWindow(w);
+                        QApplication::processEvents();
+                        elsewhere.hide();
+                        EXPECT_EQ(p.state.NavResult, NavResult::Again) << name;
+                        if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"))) {
+                            EXPECT_EQ(box->text(), "1980");
+                        }
+                        p.host.hide(screen);
+                    }}});
         EXPECT_EQ(result, "") << name;
     }
 }
@@ -128,7 +130,8 @@ TEST(Desktop, EnterNeverGoesBack) {
         const std::string name(screen.name());
         UiDriver driver(p.host, {{QString::fromStdString(name), [&](QWidget* w) {
                                       QApplication::setActiveWindow(w);
-                                      QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+                                      QTest::keyClick(w->focusWidget() ? w->focusWidget() : w,
+                                                      Qt::Key_Return);
                                       QApplication::processEvents();
                                       if (screen.shown()) p.host.hide(screen);
                                   }}});
@@ -172,10 +175,12 @@ TEST(Desktop, EveryControlHasItsCaptionAsAccessibleNameAndTabGoesTopToBottom) {
         QPoint last(-1, -1);
         int stops = 0;
         do {
-            if (w->isVisibleTo(dlg) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->window() == dlg) {
+            if (w->isVisibleTo(dlg) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                w->window() == dlg) {
                 const QPoint at = w->mapTo(dlg, QPoint(0, 0));
                 if (stops > 0 && at.y() < last.y() - 2 && at.x() <= last.x())
-                    ADD_FAILURE() << name << ": " << w->objectName().toStdString() << " comes after a lower control";
+                    ADD_FAILURE() << name << ": " << w->objectName().toStdString()
+                                  << " comes after a lower control";
                 last = at;
                 ++stops;
             }
@@ -193,7 +198,8 @@ TEST(Desktop, AccessKeysAndEnterInTheYearBox) {
         {"frmRank", [](QWidget* w) { QTest::keyClick(w, Qt::Key_B, Qt::AltModifier); }},
         {"frmBotSplash", [](QWidget* w) { QTest::keyClick(w, Qt::Key_N, Qt::AltModifier); }},
         {"frmRank", [](QWidget* w) { QTest::keyClick(w, Qt::Key_N, Qt::AltModifier); }},
-        {"frmPubTime", [](QWidget* w) {
+        {"frmPubTime",
+         [](QWidget* w) {
              auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"));
              QTest::keyClicks(box, QStringLiteral("1700"));
              QTest::keyClick(box, Qt::Key_Return);
@@ -214,7 +220,11 @@ namespace {
 TEST(Desktop, SpaceTicksAndArrowKeysMoveInAnOptionGroup) {
     UiProgram p;
     setKindOfName(p.state, 3);
-    EXPECT_EQ(p.showWith(ScreenId::frmNameOfGenus, {{"frmNameOfGenus", [&](QWidget* w) {
+    EXPECT_EQ(
+        p.showWith(
+            ScreenId::frmNameOfGenus,
+            {{"frmNameOfGenus",
+              [&](QWidget* w) {
                   QApplication::setActiveWindow(w);
                   auto* box = w->findChild<QCheckBox*>(QStringLiteral("chk2"));
                   box->setFocus();
@@ -224,24 +234,27 @@ TEST(Desktop, SpaceTicksAndArrowKeysMoveInAnOptionGroup) {
                   EXPECT_FALSE(p.context.screen(ScreenId::frmNameOfGenus).control("chk2").checked);
                   p.host.hide(p.context.screen(ScreenId::frmNameOfGenus));
               }}}),
-              "");
-    EXPECT_EQ(p.showWith(ScreenId::frmRank, {{"frmRank", [&](QWidget* w) {
-                  QApplication::setActiveWindow(w);
-                  const Screen& rank = p.context.screen(ScreenId::frmRank);
-                  auto* species = w->findChild<QRadioButton*>(QStringLiteral("optSpecies"));
-                  species->setFocus();
-                  QTest::keyClick(species, Qt::Key_Up);
-                  EXPECT_TRUE(rank.control("optSubdivisionGenus").checked);
-                  EXPECT_FALSE(rank.control("optSpecies").checked);
-                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-                  EXPECT_TRUE(rank.control("optFamily").checked);
-                  EXPECT_TRUE(rank.control("lblNote").visible);
-                  EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblNote"))->isVisible());
-                  p.host.hide(p.context.screen(ScreenId::frmRank));
-              }}}),
-              "");
+        "");
+    EXPECT_EQ(
+        p.showWith(ScreenId::frmRank,
+                   {{"frmRank",
+                     [&](QWidget* w) {
+                         QApplication::setActiveWindow(w);
+                         const Screen& rank = p.context.screen(ScreenId::frmRank);
+                         auto* species = w->findChild<QRadioButton*>(QStringLiteral("optSpecies"));
+                         species->setFocus();
+                         QTest::keyClick(species, Qt::Key_Up);
+                         EXPECT_TRUE(rank.control("optSubdivisionGenus").checked);
+                         EXPECT_FALSE(rank.control("optSpecies").checked);
+                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                         EXPECT_TRUE(rank.control("optFamily").checked);
+                         EXPECT_TRUE(rank.control("lblNote").visible);
+                         EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblNote"))->isVisible());
+                         p.host.hide(p.context.screen(ScreenId::frmRank));
+                     }}}),
+        "");
 }
 
 }  // namespace
@@ -264,25 +277,28 @@ TEST(Desktop, TheYearReachesTheRecordHoweverItWasSet) {
         {"set", [](QLineEdit* e) { e->setText(QStringLiteral("1980")); }},
         {"set by an accessibility client",
          [](QLineEdit* e) {
-             QAccessible::queryAccessibleInterface(e)->setText(QAccessible::Value, QStringLiteral("1980"));
+             QAccessible::queryAccessibleInterface(e)->setText(QAccessible::Value,
+                                                               QStringLiteral("1980"));
          }},
     };
     for (const auto& [how, put] : ways) {
         UiProgram p;
-        const QString result = p.showWith(ScreenId::frmPubTime, {{"frmPubTime", [&](QWidget* w) {
-                                                                      auto* e = w->findChild<QLineEdit*>("txtPubTime");
-                                                                      QApplication::setActiveWindow(w);
-                                                                      e->setFocus();
-                                                                      put(e);
-                                                                      EXPECT_EQ(e->text(), "1980") << how;
-                                                                      const Screen& year = p.context.screen(ScreenId::frmPubTime);
-                                                                      EXPECT_EQ(year.control("txtPubTime").caption, "1980") << how;
-                                                                      // Next only when it will pass, not into the message box.
-                                                                      if (year.control("txtPubTime").caption == "1980")
-                                                                          click(w, "cmdNext");
-                                                                      else
-                                                                          p.host.hide(p.context.screen(ScreenId::frmPubTime));
-                                                                  }}});
+        const QString result = p.showWith(
+            ScreenId::frmPubTime, {{"frmPubTime", [&](QWidget* w) {
+                                        auto* e = w->findChild<QLineEdit*>("txtPubTime");
+                                        QApplication::setActiveWindow(w);
+                                        e->setFocus();
+                                        put(e);
+                                        EXPECT_EQ(e->text(), "1980") << how;
+                                        const Screen& year = p.context.screen(ScreenId::frmPubTime);
+                                        EXPECT_EQ(year.control("txtPubTime").caption, "1980")
+                                            << how;
+                                        // Next only when it will pass, not into the message box.
+                                        if (year.control("txtPubTime").caption == "1980")
+                                            click(w, "cmdNext");
+                                        else
+                                            p.host.hide(p.context.screen(ScreenId::frmPubTime));
+                                    }}});
         EXPECT_EQ(result, "") << how;
         EXPECT_EQ(p.state.PubYear, 1980) << how;
         EXPECT_EQ(p.context.screen(ScreenId::frmPubTime).ScreenOutcome, "pass") << how;

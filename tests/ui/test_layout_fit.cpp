@@ -11,12 +11,15 @@
 namespace brelin::test {
 namespace {
 
-QRect inDialog(QWidget* w, QDialog* dlg) { return QRect(w->mapTo(dlg, QPoint(0, 0)), w->size()); }
+QRect inDialog(QWidget* w, QDialog* dlg) {
+    return QRect(w->mapTo(dlg, QPoint(0, 0)), w->size());
+}
 
 // Where a control stands in the dialog: a box together with its caption.
 QRect areaOf(QDialog* dlg, QWidget* w) {
     QRect r = inDialog(w, dlg);
-    if (QLabel* caption = captionOf(qobject_cast<QAbstractButton*>(w))) r = r.united(inDialog(caption, dlg));
+    if (QLabel* caption = captionOf(qobject_cast<QAbstractButton*>(w)))
+        r = r.united(inDialog(caption, dlg));
     return r;
 }
 
@@ -30,21 +33,25 @@ std::string problems(QDialog* dlg, const Screen& screen) {
         const QRect r = areaOf(dlg, w);
         if (!whole.contains(r)) found += c.name + " reaches outside the window; ";
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width())
+            if (l->heightForWidth(l->width()) > l->height() ||
+                l->minimumSizeHint().width() > l->width())
                 found += c.name + " is clipped; ";
         }
         if (c.type == ControlType::CheckBox || c.type == ControlType::Option) {
             if (QLabel* l = captionOf(qobject_cast<QAbstractButton*>(w))) {
-                if (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width())
+                if (l->heightForWidth(l->width()) > l->height() ||
+                    l->minimumSizeHint().width() > l->width())
                     found += c.name + "'s caption is clipped; ";
-                if (!whole.contains(inDialog(l, dlg))) found += c.name + "'s caption reaches outside the window; ";
+                if (!whole.contains(inDialog(l, dlg)))
+                    found += c.name + "'s caption reaches outside the window; ";
             }
         }
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->sizeHint().width() > b->width() || b->sizeHint().height() > b->height())
                 found += c.name + " is too small for its caption; ";
         }
-        if (c.type != ControlType::Panel && c.type != ControlType::Frame && c.type != ControlType::Line)
+        if (c.type != ControlType::Panel && c.type != ControlType::Frame &&
+            c.type != ControlType::Line)
             leaves.emplace_back(c.name, r);
     }
     for (std::size_t i = 0; i < leaves.size(); ++i)

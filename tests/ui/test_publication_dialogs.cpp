@@ -51,11 +51,12 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
     EXPECT_EQ(p.state.NavResult, NavResult::Again);
     EXPECT_EQ(p.context.screen(ScreenId::frmPub).ScreenOutcome, "fail");
 
-    failure = p.showWith(ScreenId::frmPub, {{"frmPub", [&](QWidget* w) {
-                                                 EXPECT_FALSE(named<QCheckBox>(w, "chk1")->isChecked());
-                                                 choose(w, "chk1");
-                                                 click(w, "cmdNext");
-                                             }}});
+    failure =
+        p.showWith(ScreenId::frmPub, {{"frmPub", [&](QWidget* w) {
+                                           EXPECT_FALSE(named<QCheckBox>(w, "chk1")->isChecked());
+                                           choose(w, "chk1");
+                                           click(w, "cmdNext");
+                                       }}});
     EXPECT_EQ(failure, "");
     EXPECT_EQ(p.context.screen(ScreenId::frmPub).ScreenOutcome, "pass");
     QApplication::processEvents();

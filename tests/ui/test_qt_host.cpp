@@ -29,7 +29,7 @@ namespace {
 // A question screen of the tests' own that opens a verdict from inside its handler, to
 // watch nested modal showing on the real dialogs.
 class NestingQuestion : public Screen {
-public:
+  public:
     explicit NestingQuestion(Context& context)
         : Screen(context, ScreenId::frmProscribed, ScreenKind::Question) {
         add(label("lblQuery", "Open a verdict?", arialBold()));
@@ -128,19 +128,19 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
 
 TEST(QtHost, EscapeAndCloseRequestsLeaveTheScreenUp) {
     Program p;
-    const auto steps = std::vector<UiStep>{
-        {"frmRank", [&](QWidget* w) {
-             QTest::keyClick(w, Qt::Key_Escape);
-             QCloseEvent close;
-             QApplication::sendEvent(w, &close);
-             EXPECT_FALSE(close.isAccepted());
-             w->close();
-             QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
-             QApplication::processEvents();
-             EXPECT_TRUE(w->isVisible());
-             EXPECT_TRUE(p.context.screen(ScreenId::frmRank).shown());
-             click(w, "cmdBack");
-         }}};
+    const auto steps =
+        std::vector<UiStep>{{"frmRank", [&](QWidget* w) {
+                                 QTest::keyClick(w, Qt::Key_Escape);
+                                 QCloseEvent close;
+                                 QApplication::sendEvent(w, &close);
+                                 EXPECT_FALSE(close.isAccepted());
+                                 w->close();
+                                 QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+                                 QApplication::processEvents();
+                                 EXPECT_TRUE(w->isVisible());
+                                 EXPECT_TRUE(p.context.screen(ScreenId::frmRank).shown());
+                                 click(w, "cmdBack");
+                             }}};
     EXPECT_EQ(p.showWith(ScreenId::frmRank, steps), "");
     EXPECT_EQ(p.state.NavResult, NavResult::Back);
 }
@@ -210,7 +210,8 @@ TEST(QtHost, FocusConnectionsDoNotPileUpOverNestedShowings) {
 // costs a window each time and leaves the platform's bookkeeping growing with every name.
 TEST(QtHost, ADialogKeepsItsNativeWindowAcrossShowings) {
     Program p;
-    const auto steps = std::vector<UiStep>{{"frmProscribed", clicks("cmdYes")}, {"frmInvalid", clicks("cmdNewName")}};
+    const auto steps = std::vector<UiStep>{{"frmProscribed", clicks("cmdYes")},
+                                           {"frmInvalid", clicks("cmdNewName")}};
     ASSERT_EQ(p.showWith(ScreenId::frmProscribed, steps), "");
     const WId question = p.host.dialog(ScreenId::frmProscribed)->winId();
     const WId verdict = p.host.dialog(ScreenId::frmInvalid)->winId();
@@ -233,11 +234,12 @@ TEST(QtHost, ADialogClosedAtItsFirstPaintHasNoLayoutLeftToDo) {
         bool eventFilter(QObject* o, QEvent* e) override {
             if (!o->isWidgetType()) return false;
             auto* w = static_cast<QWidget*>(o);
-            if (e->type() == QEvent::Paint && w->isWindow() && w->objectName() == screen->name().data() &&
-                !dialog) {
+            if (e->type() == QEvent::Paint && w->isWindow() &&
+                w->objectName() == screen->name().data() && !dialog) {
                 dialog = w;
                 QTimer::singleShot(0, [this] { host->hide(*screen); });
-            } else if (e->type() == QEvent::LayoutRequest && dialog && (w == dialog || dialog->isAncestorOf(w))) {
+            } else if (e->type() == QEvent::LayoutRequest && dialog &&
+                       (w == dialog || dialog->isAncestorOf(w))) {
                 ++lateRequests;
             }
             return false;

@@ -20,40 +20,40 @@ TEST(StatusDialogs, ConserveOptionIsKeptAcrossNames) {
     const Screen& conserve = p.context.screen(ScreenId::frmConserve);
 
     p.state.RankKind = 1;
-    EXPECT_EQ(
-        p.showWith(ScreenId::frmConserve, {{"frmConserve",
-                                            [&](QWidget* w) {
-                                                EXPECT_EQ(w->windowTitle(), "frmConserve");
-                                                EXPECT_TRUE(named<QRadioButton>(w, "Option3")->isChecked());
-                                                EXPECT_FALSE(named<QRadioButton>(w, "Option1")->isChecked());
-                                                EXPECT_TRUE(named<QLabel>(w, "lblInfo1")->isVisible());
-                                                choose(w, "Option1");
-                                                click(w, "cmdNext");
-                                            }}}),
-        "");
+    EXPECT_EQ(p.showWith(ScreenId::frmConserve,
+                         {{"frmConserve",
+                           [&](QWidget* w) {
+                               EXPECT_EQ(w->windowTitle(), "frmConserve");
+                               EXPECT_TRUE(named<QRadioButton>(w, "Option3")->isChecked());
+                               EXPECT_FALSE(named<QRadioButton>(w, "Option1")->isChecked());
+                               EXPECT_TRUE(named<QLabel>(w, "lblInfo1")->isVisible());
+                               choose(w, "Option1");
+                               click(w, "cmdNext");
+                           }}}),
+              "");
     EXPECT_EQ(conserve.ScreenOutcome, "conserve");
 
     p.state.RankKind = 5;  // the next name
-    EXPECT_EQ(
-        p.showWith(ScreenId::frmConserve, {{"frmConserve",
-                                            [&](QWidget* w) {
-                                                EXPECT_TRUE(named<QRadioButton>(w, "Option1")->isChecked());
-                                                EXPECT_FALSE(named<QRadioButton>(w, "Option3")->isChecked());
-                                                EXPECT_FALSE(named<QLabel>(w, "lblInfo1")->isVisible());
-                                                choose(w, "Option3");
-                                                click(w, "cmdNext");
-                                            }}}),
-        "");
+    EXPECT_EQ(p.showWith(ScreenId::frmConserve,
+                         {{"frmConserve",
+                           [&](QWidget* w) {
+                               EXPECT_TRUE(named<QRadioButton>(w, "Option1")->isChecked());
+                               EXPECT_FALSE(named<QRadioButton>(w, "Option3")->isChecked());
+                               EXPECT_FALSE(named<QLabel>(w, "lblInfo1")->isVisible());
+                               choose(w, "Option3");
+                               click(w, "cmdNext");
+                           }}}),
+              "");
     EXPECT_EQ(conserve.ScreenOutcome, "neither");
 
-    EXPECT_EQ(
-        p.showWith(ScreenId::frmConserve, {{"frmConserve",
-                                            [&](QWidget* w) {
-                                                EXPECT_TRUE(named<QRadioButton>(w, "Option3")->isChecked());
-                                                EXPECT_FALSE(named<QRadioButton>(w, "Option1")->isChecked());
-                                                click(w, "cmdBack");
-                                            }}}),
-        "");
+    EXPECT_EQ(p.showWith(ScreenId::frmConserve,
+                         {{"frmConserve",
+                           [&](QWidget* w) {
+                               EXPECT_TRUE(named<QRadioButton>(w, "Option3")->isChecked());
+                               EXPECT_FALSE(named<QRadioButton>(w, "Option1")->isChecked());
+                               click(w, "cmdBack");
+                           }}}),
+              "");
     EXPECT_EQ(conserve.ScreenOutcome, "neither");
     EXPECT_EQ(p.state.NavResult, NavResult::Back);
     EXPECT_EQ(p.host.dialogsBuilt(), 1);

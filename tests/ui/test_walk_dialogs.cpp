@@ -49,19 +49,22 @@ TEST(WalkDialogs, TwoThousandActionsOnRealDialogs) {
         }
         Screen* screen = screenOf(p.context, top);
         if (!screen) {
-            invariants.check(false, "a window that is no screen: " + top->objectName().toStdString());
+            invariants.check(false,
+                             "a window that is no screen: " + top->objectName().toStdString());
             p.host.endProgram();
             return;
         }
         const ChecklistState& st = p.state;
         invariants.check(p.host.stack().size() <= 2, "more than two modal screens above the flow");
-        invariants.check(mayShow(screen->id(), st.RankKind, st.PubYear),
-                         std::string(screen->name()) + " shown for kind " + std::to_string(st.RankKind));
+        invariants.check(
+            mayShow(screen->id(), st.RankKind, st.PubYear),
+            std::string(screen->name()) + " shown for kind " + std::to_string(st.RankKind));
         if (screen->id() == ScreenId::frmRank && p.host.showings() != lastRank) {
             lastRank = p.host.showings();
             ++names;
-            invariants.check(!st.RankMisplaced && !st.IsSuperfluous && !st.InfraEpithetFailed && !st.CheckEnded,
-                             "a per-name flag still set at the restart");
+            invariants.check(
+                !st.RankMisplaced && !st.IsSuperfluous && !st.InfraEpithetFailed && !st.CheckEnded,
+                "a per-name flag still set at the restart");
         }
         WalkAction action = walker.pick(*screen, actions >= budget);
         // The test's key clicks know ASCII only; long entries are the headless walk's.
@@ -88,7 +91,8 @@ TEST(WalkDialogs, TwoThousandActionsOnRealDialogs) {
             } else if (auto* b = window->findChild<QAbstractButton*>(name)) {
                 b->click();
                 if (action.control == "cmdNewName")
-                    invariants.check(p.state.NavResult == NavResult::Forward, "New Name left NavResult not Forward");
+                    invariants.check(p.state.NavResult == NavResult::Forward,
+                                     "New Name left NavResult not Forward");
             }
         });
     });

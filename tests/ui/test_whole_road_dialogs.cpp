@@ -10,7 +10,9 @@
 namespace brelin::test {
 namespace {
 
-std::function<void(QWidget*)> press(const char* button) { return clicks(button); }
+std::function<void(QWidget*)> press(const char* button) {
+    return clicks(button);
+}
 
 // A whole name on the real dialogs: the species of 1980, every answer passing, to the
 // Correct verdict, New Name, and the rank screen again with "Species" still selected.
@@ -18,18 +20,21 @@ TEST(WholeRoadDialogs, SpeciesOf1980FromTitleToCorrectAndNewName) {
     UiProgram p;
     const QString result = p.runWith({
         {"frmBotSplash", press("cmdNext")},
-        {"frmRank", [](QWidget* w) {
+        {"frmRank",
+         [](QWidget* w) {
              choose(w, "optSpecies");
              click(w, "cmdNext");
          }},
-        {"frmPubTime", [](QWidget* w) {
+        {"frmPubTime",
+         [](QWidget* w) {
              type(w, "txtPubTime", "1980");
              click(w, "cmdNext");
          }},
         {"frmConserve", press("cmdNext")},
         {"frmNameOfSp", press("cmdNext")},
         {"frmValidPartner", press("cmdYes")},
-        {"frmPub", [](QWidget* w) {
+        {"frmPub",
+         [](QWidget* w) {
              EXPECT_TRUE(w->findChild<QCheckBox*>("chk1")->isChecked());
              EXPECT_FALSE(w->findChild<QCheckBox*>("chk3")->isEnabled());
              click(w, "cmdNext");
@@ -44,12 +49,14 @@ TEST(WholeRoadDialogs, SpeciesOf1980FromTitleToCorrectAndNewName) {
         {"frmCombLegit", press("cmdYes")},
         {"frmKnownTaxon", press("cmdYes")},
         {"frmPriority", press("cmdYes")},
-        {"frmCorrect", [](QWidget* w) {
+        {"frmCorrect",
+         [](QWidget* w) {
              EXPECT_EQ(w->windowTitle(), "frmCorrect");
              EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "THE NAME IS CORRECT");
              click(w, "cmdNewName");
          }},
-        {"frmRank", [&](QWidget* w) {
+        {"frmRank",
+         [&](QWidget* w) {
              EXPECT_TRUE(w->findChild<QRadioButton*>("optSpecies")->isChecked());
              p.host.endProgram();
          }},
@@ -57,8 +64,8 @@ TEST(WholeRoadDialogs, SpeciesOf1980FromTitleToCorrectAndNewName) {
     EXPECT_EQ(result, "");
     EXPECT_EQ(p.state.RankKind, 5);
     // Screens the road never reached cost nothing: no record, no dialog.
-    for (ScreenId unreached : {ScreenId::frmNameOfGenus, ScreenId::frmInvalid, ScreenId::frmTypeNotes,
-                               ScreenId::frmAutonym}) {
+    for (ScreenId unreached : {ScreenId::frmNameOfGenus, ScreenId::frmInvalid,
+                               ScreenId::frmTypeNotes, ScreenId::frmAutonym}) {
         EXPECT_FALSE(p.context.built(unreached)) << screenName(unreached);
         EXPECT_EQ(p.host.dialog(unreached), nullptr) << screenName(unreached);
     }

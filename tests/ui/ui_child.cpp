@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     Context context(processState(), host, makeScreen);
 
     std::vector<UiStep> steps = {{"frmBotSplash", clicks("cmdNext")},
-                                 {"frmRank", [](QWidget* w) {
+                                 {"frmRank",
+                                  [](QWidget* w) {
                                       choose(w, "optGenus");
                                       click(w, "cmdNext");
                                   }},

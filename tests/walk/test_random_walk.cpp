@@ -12,7 +12,7 @@ namespace {
 // Walks the program at random on a host of its own, checking the invariants after every
 // action. Ends the program through an Exit button once its budget of actions is spent.
 class WalkingHost : public Host {
-public:
+  public:
     WalkingHost(std::uint64_t seed, long budget) : walker_(seed), budget_(budget) {}
 
     void bind(ChecklistState& state) { state_ = &state; }
@@ -32,19 +32,20 @@ public:
         return s;
     }
 
-protected:
+  protected:
     void runModal(Screen& screen) override {
         const ChecklistState& st = *state_;
         remember(std::string(screen.name()));
         invariants.check(stack().size() <= 2, "more than two modal screens above the flow");
         invariants.check(mayShow(screen.id(), st.RankKind, st.PubYear),
-                         std::string(screen.name()) + " shown for kind " + std::to_string(st.RankKind) +
-                             " and year " + std::to_string(st.PubYear));
+                         std::string(screen.name()) + " shown for kind " +
+                             std::to_string(st.RankKind) + " and year " +
+                             std::to_string(st.PubYear));
         if (screen.id() == ScreenId::frmRank) {
             ++names;
-            invariants.check(!st.RankMisplaced && !st.IsSuperfluous && !st.InfraEpithetFailed &&
-                                 !st.CheckEnded,
-                             "a per-name flag still set at the restart");
+            invariants.check(
+                !st.RankMisplaced && !st.IsSuperfluous && !st.InfraEpithetFailed && !st.CheckEnded,
+                "a per-name flag still set at the restart");
         }
         int onThisShowing = 0;
         while (screen.shown() && !ended_ && invariants.violation.empty()) {
@@ -60,16 +61,19 @@ protected:
             ++onThisShowing;
             Walker::perform(screen, action);
             if (action.control == "cmdNewName")
-                invariants.check(st.NavResult == NavResult::Forward, "New Name left NavResult not Forward");
-            if (onThisShowing > 10000) invariants.check(false, std::string(screen.name()) + " never hides");
-            if (actions > budget_ + 100000) invariants.check(false, "no Exit reached after the budget");
+                invariants.check(st.NavResult == NavResult::Forward,
+                                 "New Name left NavResult not Forward");
+            if (onThisShowing > 10000)
+                invariants.check(false, std::string(screen.name()) + " never hides");
+            if (actions > budget_ + 100000)
+                invariants.check(false, "no Exit reached after the budget");
         }
         if (!invariants.violation.empty()) ended_ = true;
     }
     void hideScreen(Screen&) override {}
     void refresh(Screen&) override {}
 
-private:
+  private:
     void remember(std::string name) {
         recent_.push_back(std::move(name));
         if (recent_.size() > 40) recent_.pop_front();

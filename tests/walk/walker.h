@@ -26,14 +26,14 @@ struct WalkAction {
 };
 
 class Walker {
-public:
+  public:
     explicit Walker(std::uint64_t seed) : random_(seed) {}
     // An action for the screen as it stands; allowExit lets Exit be chosen.
     WalkAction pick(const Screen& screen, bool allowExit);
     // Performs it on the screen the way the host passes a user's action on.
     static void perform(Screen& screen, const WalkAction& action);
 
-private:
+  private:
     std::mt19937_64 random_;
 };
 

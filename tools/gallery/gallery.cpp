@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         last = name;
         tools::apply(context, v);
         QImage image = host.picture(context.screen(v.id));
-        const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, QString::fromStdString(name)).arg(n);
+        const QString file =
+            QStringLiteral("%1/%2-%3.png").arg(folder, QString::fromStdString(name)).arg(n);
         image.save(file);
         pictures.emplace_back(QString::fromStdString(name + " (" + v.label + ")"), image);
     }
@@ -49,13 +50,17 @@ int main(int argc, char** argv) {
     font.setPointSize(7);
     painter.setFont(font);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const int x = static_cast<int>(i % columns) * cell, y = static_cast<int>(i / columns) * (cell + 20);
-        const QImage scaled = pictures[i].second.scaled(thumb, thumb, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const int x = static_cast<int>(i % columns) * cell,
+                  y = static_cast<int>(i / columns) * (cell + 20);
+        const QImage scaled =
+            pictures[i].second.scaled(thumb, thumb, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(x + (cell - scaled.width()) / 2, y + 6, scaled);
-        painter.drawText(QRect(x, y + cell - 8, cell, 24), Qt::AlignCenter | Qt::TextWordWrap, pictures[i].first);
+        painter.drawText(QRect(x, y + cell - 8, cell, 24), Qt::AlignCenter | Qt::TextWordWrap,
+                         pictures[i].first);
     }
     painter.end();
     sheet.save(folder + QStringLiteral("/contact-sheet.png"));
-    std::printf("%zu pictures of %zu screens in %s\n", pictures.size(), kScreenCount, qPrintable(folder));
+    std::printf("%zu pictures of %zu screens in %s\n", pictures.size(), kScreenCount,
+                qPrintable(folder));
     return 0;
 }

@@ -8,8 +8,8 @@ namespace brelin::tools {
 
 namespace {
 
-constexpr int kYears[] = {1760, 1800, 1885, 1886, 1889, 1900, 1907, 1911, 1912, 1940, 1955,
-                          1960, 1980, 1995, 2001, 2008, 2012, 2026};
+constexpr int kYears[] = {1760, 1800, 1885, 1886, 1889, 1900, 1907, 1911, 1912,
+                          1940, 1955, 1960, 1980, 1995, 2001, 2008, 2012, 2026};
 
 ChecklistState stateFor(int kind, int year, bool rankMisplaced, bool superfluous) {
     ChecklistState st;
