@@ -12,8 +12,9 @@ packages=(
   libqt6svg6 fonts-liberation2 fonts-urw-base35
   # The real program under a private X server, driven from the keyboard.
   xvfb xauth xdotool
-  # The fuzzer: clang and its runtime (sanitizer and libFuzzer libraries).
-  clang libclang-rt-14-dev
+  # The fuzzer: clang and its runtime (sanitizer and libFuzzer libraries); the formatter the
+  # sources follow.
+  clang libclang-rt-14-dev clang-format
   # Memory check of a road on real dialogs.
   valgrind
   # The accessibility tree of the running program, read over AT-SPI from Python.
