@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <set>
 
+#include "every_look.h"
 #include "qt_driver.h"
 #include "screen_dialog.h"
-#include "variants.h"
 
 namespace brelin::test {
 namespace {
@@ -163,14 +163,7 @@ std::string tell(QAccessibleInterface* node, std::multiset<QString>& told) {
 
 TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
     UiProgram p;
-    const auto variants = tools::screenVariants(p.context);
-    ASSERT_GT(variants.size(), kScreenCount);
-    for (const auto& v : variants) {
-        tools::apply(p.context, v);
-        Screen& screen = p.context.screen(v.id);
-        QDialog* dlg = p.host.layOut(screen);
-        dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
-        dlg->show();
+    forEveryLook(p, [](Screen& screen, QDialog* dlg, const tools::Variant& v) {
         std::multiset<QString> told;
         std::string problems = tell(faceOf(dlg), told);
         std::multiset<QString> drawn;
@@ -181,9 +174,7 @@ TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
                             " times, told " + std::to_string(told.count(*it)) + " times; ";
         }
         EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << ")";
-        dlg->hide();
-        dlg->setAttribute(Qt::WA_DontShowOnScreen, false);
-    }
+    });
 }
 
 // --- A window active again after it was shown anew -----------------------------------------

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "every_look.h"
 #include "qt_driver.h"
-#include "variants.h"
 
 namespace brelin::test {
 namespace {
@@ -63,18 +63,9 @@ std::string problems(QDialog* dlg, const Screen& screen) {
 
 TEST(Layout, EveryScreenInEveryLookShowsItsWholeText) {
     UiProgram p;
-    const auto variants = tools::screenVariants(p.context);
-    ASSERT_GT(variants.size(), kScreenCount);
-    for (const auto& v : variants) {
-        tools::apply(p.context, v);
-        Screen& screen = p.context.screen(v.id);
-        QDialog* dlg = p.host.layOut(screen);
-        dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
-        dlg->show();
+    forEveryLook(p, [](Screen& screen, QDialog* dlg, const tools::Variant& v) {
         EXPECT_EQ(problems(dlg, screen), "") << screen.name() << " (" << v.label << ")";
-        dlg->hide();
-        dlg->setAttribute(Qt::WA_DontShowOnScreen, false);
-    }
+    });
 }
 
 }  // namespace
