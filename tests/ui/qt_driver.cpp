@@ -15,6 +15,23 @@
 
 namespace brelin::test {
 
+namespace {
+
+// Ends whatever is up after a failure: the host's screens, and a message box over them,
+// whose own loop the host does not end.
+void abandon(QtHost& host) {
+    host.endProgram();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMessageBox*>(w)) w->hide();
+}
+
+QString showing() {
+    QWidget* top = QApplication::activeModalWidget();
+    return top && top->isVisible() ? windowName(top) : QStringLiteral("no window");
+}
+
+}  // namespace
+
 UiDriver::UiDriver(QtHost& host, std::vector<UiStep> steps)
     : host_(host), steps_(std::move(steps)) {
     timer_.setInterval(1);
@@ -22,24 +39,41 @@ UiDriver::UiDriver(QtHost& host, std::vector<UiStep> steps)
 }
 
 void UiDriver::start() {
+    waiting_.start();
     timer_.start();
+}
+
+void UiDriver::fail(const QString& why) {
+    failure_ = why;
+    timer_.stop();
+    abandon(host_);
 }
 
 void UiDriver::tick() {
     QWidget* top = QApplication::activeModalWidget();
-    if (!top || !top->isVisible() || host_.showings() == lastShowing_) return;
+    if (!top || !top->isVisible() || host_.showings() == lastShowing_) {
+        if (!waiting_.hasExpired(deadlineMs)) return;
+        const QString seconds = QString::number(deadlineMs / 1000.0);
+        if (next_ < steps_.size())
+            fail(QStringLiteral("step %1: waited %2 s for %3; showing %4")
+                     .arg(next_ + 1)
+                     .arg(seconds, steps_[next_].window, showing()));
+        else
+            fail(QStringLiteral("every step ran, and %1 was still showing %2 s after the last")
+                     .arg(showing(), seconds));
+        return;
+    }
     lastShowing_ = host_.showings();
+    waiting_.restart();
     if (next_ >= steps_.size()) {
         if (onExtra) onExtra(top);
         return;
     }
     const UiStep& step = steps_[next_++];
     if (top->objectName() != step.window) {
-        failure_ = QStringLiteral("step %1: expected %2, got %3")
-                       .arg(next_)
-                       .arg(step.window, top->objectName());
-        timer_.stop();
-        host_.endProgram();
+        fail(QStringLiteral("step %1: expected %2, got %3")
+                 .arg(next_)
+                 .arg(step.window, windowName(top)));
         return;
     }
     // Act from a timer of its own: an action that opens a nested modal window must not
@@ -69,29 +103,44 @@ QString UiProgram::runWith(std::vector<UiStep> steps) {
     return {};
 }
 
+QWidget* standInParent() {
+    static QWidget* parent = nullptr;
+    if (!parent) {
+        parent = new QWidget;
+        parent->setObjectName(QStringLiteral("stand-ins for missing widgets"));
+        qAddPostRoutine([] {
+            delete parent;
+            parent = nullptr;
+        });
+    }
+    return parent;
+}
+
+QString windowName(const QWidget* window) {
+    if (!window) return QStringLiteral("no window");
+    return window->objectName().isEmpty()
+               ? QStringLiteral("an unnamed %1").arg(window->metaObject()->className())
+               : window->objectName();
+}
+
 bool ticked(QWidget* window, const char* name) {
-    auto* box = named<QAbstractButton>(window, name);
-    return box && box->isChecked();
+    return named<QAbstractButton>(window, name)->isChecked();
 }
 
 bool visible(QWidget* window, const char* name) {
-    auto* w = named(window, name);
-    return w && w->isVisible();
+    return named(window, name)->isVisible();
 }
 
 QString labelText(QWidget* window, const char* name) {
-    auto* l = named<QLabel>(window, name);
-    return l ? l->text() : QStringLiteral("<none>");
+    return named<QLabel>(window, name)->text();
 }
 
 QString boxText(QWidget* window, const char* name) {
-    auto* e = named<QLineEdit>(window, name);
-    return e ? e->text() : QStringLiteral("<none>");
+    return named<QLineEdit>(window, name)->text();
 }
 
 QString boxCaption(QWidget* window, const char* name) {
-    QLabel* caption = captionOf(named<QAbstractButton>(window, name));
-    return caption ? caption->text() : QStringLiteral("<none>");
+    return captionOf(named<QAbstractButton>(window, name))->text();
 }
 
 QString windowsLeftOpen() {
@@ -109,8 +158,9 @@ void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> 
         } else if (tries > 0) {
             whenReady(host, ready, act, tries - 1);
         } else {
-            ADD_FAILURE() << "the screen never came back";
-            host.endProgram();
+            ADD_FAILURE() << "the screen never came back; showing " << showing().toStdString()
+                          << ", " << host.stack().size() << " screens up";
+            abandon(host);
         }
     });
 }
@@ -120,15 +170,40 @@ void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act) {
         host, [&host, depth] { return host.stack().size() == depth; }, std::move(act));
 }
 
-QLabel* captionOf(const QAbstractButton* box) {
+QLabel* captionIfAny(const QAbstractButton* box) {
     if (!box) return nullptr;
     for (QLabel* l : box->window()->findChildren<QLabel*>())
         if (l->buddy() == box) return l;
     return nullptr;
 }
 
+QLabel* captionOf(const QAbstractButton* box) {
+    if (QLabel* l = captionIfAny(box)) return l;
+    if (box)
+        ADD_FAILURE() << box->objectName().toStdString() << " in "
+                      << windowName(box->window()).toStdString() << " has no caption";
+    else
+        ADD_FAILURE() << "looked for the caption of no box";
+    return standIn<QLabel>(
+        QStringLiteral("caption of %1").arg(box ? box->objectName() : QStringLiteral("no box")));
+}
+
+namespace {
+
+// Whether a user could act on the widget; fails the test when not.
+bool usable(const QWidget* w, const char* name) {
+    if (w->parentWidget() == standInParent()) return false;  // missing: failed already
+    if (w->isVisible() && w->isEnabled()) return true;
+    ADD_FAILURE() << name << " in " << windowName(w->window()).toStdString() << " is "
+                  << (w->isVisible() ? "disabled" : "hidden");
+    return false;
+}
+
+}  // namespace
+
 void click(QWidget* window, const char* buttonName) {
-    if (auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(buttonName))) b->click();
+    auto* b = named<QAbstractButton>(window, buttonName);
+    if (usable(b, buttonName)) b->click();
 }
 
 void choose(QWidget* window, const char* optionName) {
@@ -136,15 +211,18 @@ void choose(QWidget* window, const char* optionName) {
 }
 
 void type(QWidget* window, const char* boxName, const QString& text) {
-    if (auto* e = window->findChild<QLineEdit*>(QString::fromLatin1(boxName))) {
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
+    auto* e = named<QLineEdit>(window, boxName);
+    if (!usable(e, boxName)) return;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
 }
 
 void acceptMessage(QWidget* window) {
-    if (auto* box = qobject_cast<QMessageBox*>(window)) box->button(QMessageBox::Ok)->click();
+    if (auto* box = qobject_cast<QMessageBox*>(window))
+        box->button(QMessageBox::Ok)->click();
+    else
+        ADD_FAILURE() << "expected a message box, got " << windowName(window).toStdString();
 }
 
 std::function<void(QWidget*)> clicks(const char* buttonName) {

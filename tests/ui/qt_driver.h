@@ -1,12 +1,17 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "checklist_state.h"
@@ -17,7 +22,9 @@
 namespace brelin::test {
 
 // Acts on the real dialogs as a user would: each step waits for the named modal window
-// to come up (a screen's objectName, or "messageBox"), then acts on it.
+// to come up (a screen's objectName, or "messageBox"), then acts on it. A window that
+// does not come up within the deadline, or a screen that stays up that long once every
+// step has run, ends the program with a failure that names what was awaited.
 struct UiStep {
     QString window;
     std::function<void(QWidget*)> act;
@@ -31,14 +38,18 @@ class UiDriver : public QObject {
     const QString& failure() const { return failure_; }
     // Called when a window comes up with no step left for it.
     std::function<void(QWidget*)> onExtra;
+    // How long a step may wait for its window, and the last step for the program to end.
+    int deadlineMs = 20000;
 
   private:
     void tick();
+    void fail(const QString& why);
     QtHost& host_;
     std::vector<UiStep> steps_;
     std::size_t next_ = 0;
     int lastShowing_ = -1;
     QTimer timer_;
+    QElapsedTimer waiting_;
     QString failure_;
 };
 
@@ -59,20 +70,53 @@ struct UiProgram {
     Context context;
 };
 
-// Looking widgets up by their control's name, in a screen's window.
+// A widget a test looked for and did not find fails the test, and the look-up returns a
+// stand-in of the type asked for, hidden and named after what was missing, so that the
+// test goes on to its end instead of crashing on a null pointer.
+QWidget* standInParent();
+QString windowName(const QWidget* window);
+template <typename T>
+T* standIn(const QString& what) {
+    T* w = nullptr;
+    if constexpr (std::is_abstract_v<T>) {
+        static_assert(std::is_base_of_v<T, QCheckBox>, "no stand-in for this widget type");
+        w = new QCheckBox(standInParent());
+    } else {
+        w = new T(standInParent());
+    }
+    w->setObjectName(QStringLiteral("missing ") + what);
+    w->hide();
+    return w;
+}
+
+// Looking widgets up by their control's name, in a screen's window; one of another type
+// counts as missing.
 template <typename T = QWidget>
 T* named(QWidget* window, const char* name) {
-    return window->findChild<T*>(QString::fromLatin1(name));
+    const QString wanted = QString::fromLatin1(name);
+    if (!window) {
+        ADD_FAILURE() << "looked for " << name << " in no window";
+        return standIn<T>(wanted);
+    }
+    if (T* w = window->findChild<T*>(wanted)) return w;
+    QWidget* other = window->findChild<QWidget*>(wanted);
+    ADD_FAILURE() << "no " << T::staticMetaObject.className() << " named " << name << " in "
+                  << windowName(window).toStdString()
+                  << (other ? std::string(" (a ") + other->metaObject()->className() + ")" : "");
+    return standIn<T>(wanted);
 }
 bool ticked(QWidget* window, const char* name);   // a tick box or option, checked
-bool visible(QWidget* window, const char* name);  // there and shown
-// The texts a user reads, or "<none>" when there is no such widget.
+bool visible(QWidget* window, const char* name);  // shown (a missing one fails)
+// The texts a user reads.
 QString labelText(QWidget* window, const char* name);
 QString boxText(QWidget* window, const char* name);     // a text box's text
 QString boxCaption(QWidget* window, const char* name);  // the caption beside a tick box
 
-// The caption drawn beside a box: the label in its window whose buddy the box is, or null.
+// The caption drawn beside a box: the label in its window whose buddy the box is. A box
+// with none fails the test.
 QLabel* captionOf(const QAbstractButton* box);
+// The same for a box that may have no caption, or for what may be no box: null then.
+QLabel* captionIfAny(const QAbstractButton* box);
 
 // The names of the top-level windows still on the screen, empty when there are none.
 QString windowsLeftOpen();
@@ -86,7 +130,8 @@ void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> 
 // The same, once the host is down to `depth` screens.
 void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act);
 
-// Actions for steps.
+// Actions for steps. Each fails the test, doing nothing, where a user could not act: on
+// a widget that is missing, hidden or disabled, or on a window that is no message box.
 void click(QWidget* window, const char* buttonName);
 void choose(QWidget* window, const char* optionName);  // a click on an option or box
 void type(QWidget* window, const char* boxName, const QString& text);

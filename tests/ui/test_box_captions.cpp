@@ -43,7 +43,7 @@ void whileShown(UiProgram& p, ScreenId id, const std::function<void(QWidget*)>& 
 }
 
 QAbstractButton* box(QWidget* w, const char* name) {
-    return w->findChild<QAbstractButton*>(name);
+    return named<QAbstractButton>(w, name);
 }
 
 QLabel* caption(QWidget* w, const char* name) {
@@ -65,7 +65,6 @@ TEST(BoxCaptions, ACaptionActsOnItsTickBoxAsAClickOnTheBoxWould) {
         const Screen& genus = p.context.screen(ScreenId::frmNameOfGenus);
         whileShown(p, ScreenId::frmNameOfGenus, [&](QWidget* w) {
             QLabel* l = caption(w, "chk2");
-            ASSERT_NE(l, nullptr);
             act(l, a);
             EXPECT_EQ(box(w, "chk2")->isChecked(), a.acts) << a.what;
             EXPECT_EQ(genus.control("chk2").checked, a.acts) << a.what;
@@ -114,7 +113,6 @@ TEST(BoxCaptions, ALongCaptionWrapsAndTheWindowKeepsItsWidth) {
     QDialog* dlg = p.host.layOut(genus);
     const int width = dlg->width();
     QLabel* l = captionOf(named<QAbstractButton>(dlg, "chk3"));
-    ASSERT_NE(l, nullptr);
     const std::string original = genus.control("chk3").caption;
     for (const std::string& text :
          {original + " " + original + " " + original + " " + original, original}) {
@@ -141,7 +139,6 @@ TEST(BoxCaptions, TheCaptionIsTheBoxsLabelForAScreenReader) {
     whileShown(p, ScreenId::frmRank, [&](QWidget* w) {
         for (const char* name : {"optFamily", "optGenus", "optSpecies"}) {
             QLabel* l = caption(w, name);
-            ASSERT_NE(l, nullptr) << name;
             QAccessibleInterface* boxFace = QAccessible::queryAccessibleInterface(box(w, name));
             QAccessibleInterface* labelFace = QAccessible::queryAccessibleInterface(l);
             ASSERT_NE(boxFace, nullptr);
@@ -155,8 +152,8 @@ TEST(BoxCaptions, TheCaptionIsTheBoxsLabelForAScreenReader) {
                 labels = labels || other->object() == box(w, name);
             EXPECT_TRUE(labels) << name;
             // What holds the box and its caption is the frame, with its own title.
-            EXPECT_EQ(box(w, name)->parentWidget(), w->findChild<QWidget*>("fraRank")) << name;
-            EXPECT_EQ(l->parentWidget(), w->findChild<QWidget*>("fraRank")) << name;
+            EXPECT_EQ(box(w, name)->parentWidget(), named(w, "fraRank")) << name;
+            EXPECT_EQ(l->parentWidget(), named(w, "fraRank")) << name;
         }
     });
 }

@@ -141,7 +141,8 @@ TEST(Desktop, EnterNeverGoesBack) {
                 acceptMessage(extra);
                 return;
             }
-            for (const char* b : {"cmdNewName", "cmdCancel"}) click(extra, b);
+            for (const char* b : {"cmdNewName", "cmdCancel"})
+                if (extra->findChild<QAbstractButton*>(QString::fromLatin1(b))) click(extra, b);
         };
         driver.start();
         p.host.showModal(screen);
@@ -200,7 +201,7 @@ TEST(Desktop, AccessKeysAndEnterInTheYearBox) {
         {"frmRank", [](QWidget* w) { QTest::keyClick(w, Qt::Key_N, Qt::AltModifier); }},
         {"frmPubTime",
          [](QWidget* w) {
-             auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtPubTime"));
+             auto* box = named<QLineEdit>(w, "txtPubTime");
              QTest::keyClicks(box, QStringLiteral("1700"));
              QTest::keyClick(box, Qt::Key_Return);
          }},
@@ -226,7 +227,7 @@ TEST(Desktop, SpaceTicksAndArrowKeysMoveInAnOptionGroup) {
             {{"frmNameOfGenus",
               [&](QWidget* w) {
                   QApplication::setActiveWindow(w);
-                  auto* box = w->findChild<QCheckBox*>(QStringLiteral("chk2"));
+                  auto* box = named<QCheckBox>(w, "chk2");
                   box->setFocus();
                   QTest::keyClick(box, Qt::Key_Space);
                   EXPECT_TRUE(p.context.screen(ScreenId::frmNameOfGenus).control("chk2").checked);
@@ -235,26 +236,25 @@ TEST(Desktop, SpaceTicksAndArrowKeysMoveInAnOptionGroup) {
                   p.host.hide(p.context.screen(ScreenId::frmNameOfGenus));
               }}}),
         "");
-    EXPECT_EQ(
-        p.showWith(ScreenId::frmRank,
-                   {{"frmRank",
-                     [&](QWidget* w) {
-                         QApplication::setActiveWindow(w);
-                         const Screen& rank = p.context.screen(ScreenId::frmRank);
-                         auto* species = w->findChild<QRadioButton*>(QStringLiteral("optSpecies"));
-                         species->setFocus();
-                         QTest::keyClick(species, Qt::Key_Up);
-                         EXPECT_TRUE(rank.control("optSubdivisionGenus").checked);
-                         EXPECT_FALSE(rank.control("optSpecies").checked);
-                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-                         EXPECT_TRUE(rank.control("optFamily").checked);
-                         EXPECT_TRUE(rank.control("lblNote").visible);
-                         EXPECT_TRUE(w->findChild<QLabel*>(QStringLiteral("lblNote"))->isVisible());
-                         p.host.hide(p.context.screen(ScreenId::frmRank));
-                     }}}),
-        "");
+    EXPECT_EQ(p.showWith(ScreenId::frmRank,
+                         {{"frmRank",
+                           [&](QWidget* w) {
+                               QApplication::setActiveWindow(w);
+                               const Screen& rank = p.context.screen(ScreenId::frmRank);
+                               auto* species = named<QRadioButton>(w, "optSpecies");
+                               species->setFocus();
+                               QTest::keyClick(species, Qt::Key_Up);
+                               EXPECT_TRUE(rank.control("optSubdivisionGenus").checked);
+                               EXPECT_FALSE(rank.control("optSpecies").checked);
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                               QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+                               EXPECT_TRUE(rank.control("optFamily").checked);
+                               EXPECT_TRUE(rank.control("lblNote").visible);
+                               EXPECT_TRUE(named<QLabel>(w, "lblNote")->isVisible());
+                               p.host.hide(p.context.screen(ScreenId::frmRank));
+                           }}}),
+              "");
 }
 
 }  // namespace
@@ -285,7 +285,7 @@ TEST(Desktop, TheYearReachesTheRecordHoweverItWasSet) {
         UiProgram p;
         const QString result = p.showWith(
             ScreenId::frmPubTime, {{"frmPubTime", [&](QWidget* w) {
-                                        auto* e = w->findChild<QLineEdit*>("txtPubTime");
+                                        auto* e = named<QLineEdit>(w, "txtPubTime");
                                         QApplication::setActiveWindow(w);
                                         e->setFocus();
                                         put(e);

@@ -18,7 +18,7 @@ QRect inDialog(QWidget* w, QDialog* dlg) {
 // Where a control stands in the dialog: a box together with its caption.
 QRect areaOf(QDialog* dlg, QWidget* w) {
     QRect r = inDialog(w, dlg);
-    if (QLabel* caption = captionOf(qobject_cast<QAbstractButton*>(w)))
+    if (QLabel* caption = captionIfAny(qobject_cast<QAbstractButton*>(w)))
         r = r.united(inDialog(caption, dlg));
     return r;
 }
@@ -38,7 +38,7 @@ std::string problems(QDialog* dlg, const Screen& screen) {
                 found += c.name + " is clipped; ";
         }
         if (c.type == ControlType::CheckBox || c.type == ControlType::Option) {
-            if (QLabel* l = captionOf(qobject_cast<QAbstractButton*>(w))) {
+            if (QLabel* l = captionIfAny(qobject_cast<QAbstractButton*>(w))) {
                 if (l->heightForWidth(l->width()) > l->height() ||
                     l->minimumSizeHint().width() > l->width())
                     found += c.name + "'s caption is clipped; ";

@@ -38,7 +38,7 @@ TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
              priority = qobject_cast<QDialog*>(w);
              EXPECT_EQ(w->windowTitle(), "frmPriority");
              EXPECT_EQ(labelText(w, "lblText1"), question);
-             EXPECT_EQ(w->findChild<QPushButton*>("cmdAuthorNotes")->text(), "&Author Notes");
+             EXPECT_EQ(named<QPushButton>(w, "cmdAuthorNotes")->text(), "&Author Notes");
              click(w, "cmdHelp");
          }},
         {"frmPriorNotes",
@@ -46,7 +46,7 @@ TEST(LegitimacyDialogs, PriorityHelpScreensOpenOverItAndReturn) {
              EXPECT_EQ(w->windowTitle(), "frmPrioriNotes");
              EXPECT_EQ(labelText(w, "lblTitle"), "Priority");
              EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 255, 255));
-             auto* band = w->findChild<QWidget*>("band");
+             auto* band = named(w, "band");
              ASSERT_NE(band, nullptr);
              EXPECT_EQ(band->palette().color(QPalette::Window), QColor(0, 255, 255));
              EXPECT_TRUE(priority->isVisible());  // the question stays up beneath
@@ -95,8 +95,8 @@ TEST(LegitimacyDialogs, UnawareStaysUpBeneathItsVerdict) {
         {"frmUnaware",
          [&](QWidget* w) {
              unaware = qobject_cast<QDialog*>(w);
-             EXPECT_EQ(w->findChild<QPushButton*>("cmdYes")->text(), "&Unaware");
-             EXPECT_EQ(w->findChild<QPushButton*>("cmdNo")->text(), "&Aware");
+             EXPECT_EQ(named<QPushButton>(w, "cmdYes")->text(), "&Unaware");
+             EXPECT_EQ(named<QPushButton>(w, "cmdNo")->text(), "&Aware");
              click(w, "cmdYes");
          }},
         {"frmIllegit",
@@ -105,7 +105,7 @@ TEST(LegitimacyDialogs, UnawareStaysUpBeneathItsVerdict) {
              EXPECT_TRUE(unaware->isVisible());
              EXPECT_TRUE(p.context.screen(ScreenId::frmUnaware).shown());
              EXPECT_EQ(p.host.stack().size(), 2u);
-             EXPECT_EQ(w->findChild<QLineEdit*>("txtArticle")->text(), "53.4");
+             EXPECT_EQ(named<QLineEdit>(w, "txtArticle")->text(), "53.4");
              click(w, "cmdBack");
          }},
     };
@@ -147,10 +147,10 @@ TEST(LegitimacyDialogs, FixedPlaceResizableScreens) {
             {QString::fromLatin1(std::string(screenName(id)).c_str()), [&](QWidget* w) {
                  EXPECT_EQ(w->windowTitle().toStdString(), s.caption);
                  EXPECT_NE(w->minimumSize(), w->maximumSize()) << "resizable";
-                 EXPECT_EQ(w->findChild<QPushButton*>("cmdYes")->text(), "Yes");
-                 EXPECT_EQ(w->findChild<QPushButton*>("cmdBack")->text(), "Back");
+                 EXPECT_EQ(named<QPushButton>(w, "cmdYes")->text(), "Yes");
+                 EXPECT_EQ(named<QPushButton>(w, "cmdBack")->text(), "Back");
                  if (id == ScreenId::frmRelOrderVar) {
-                     auto* note = w->findChild<QLabel*>("lblNote");
+                     auto* note = named<QLabel>(w, "lblNote");
                      ASSERT_NE(note, nullptr);
                      EXPECT_EQ(note->palette().color(QPalette::Window), QColor(255, 255, 128));
                  }

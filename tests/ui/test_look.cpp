@@ -36,7 +36,7 @@ class Look {
     }
     template <typename T = QWidget>
     T* find(const char* name) const {
-        return dialog_->findChild<T*>(QString::fromLatin1(name));
+        return named<T>(dialog_, name);
     }
     QRect area(QWidget* w) const { return QRect(w->mapTo(dialog_, QPoint(0, 0)), w->size()); }
 
@@ -201,18 +201,17 @@ TEST(Look, AVerdictOpensWithItsReferenceUnselected) {
         UiProgram p;
         p.state.ArticleRef = "29, 30, 31";
         const QString name = QString::fromLatin1(std::string(screenName(id)).c_str());
-        EXPECT_EQ(
-            p.showWith(id, {{name,
-                             [&, reference = reference](QWidget* w) {
-                                 QApplication::processEvents();
-                                 auto* box = w->findChild<QLineEdit*>(reference);
-                                 EXPECT_EQ(box->text(), "29, 30, 31");
-                                 EXPECT_FALSE(box->hasSelectedText()) << screenName(id);
-                                 EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("cmdNewName"))
-                                     << screenName(id);
-                                 click(w, "cmdNewName");
-                             }}}),
-            "");
+        EXPECT_EQ(p.showWith(id, {{name,
+                                   [&, reference = reference](QWidget* w) {
+                                       QApplication::processEvents();
+                                       auto* box = named<QLineEdit>(w, reference);
+                                       EXPECT_EQ(box->text(), "29, 30, 31");
+                                       EXPECT_FALSE(box->hasSelectedText()) << screenName(id);
+                                       EXPECT_EQ(w->focusWidget(), named(w, "cmdNewName"))
+                                           << screenName(id);
+                                       click(w, "cmdNewName");
+                                   }}}),
+                  "");
     }
 }
 

@@ -84,10 +84,10 @@ TEST(NameFormDialogs, NotesOverTheQuestionReturnToItUnchanged) {
              EXPECT_TRUE(question->isVisible());  // the question stays up beneath its notes
              EXPECT_EQ(w->windowTitle(), "frmOrthSpHelp");
              EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 255, 255));
-             auto* band = w->findChild<QFrame*>(QStringLiteral("band"));
+             auto* band = named<QFrame>(w, "band");
              ASSERT_NE(band, nullptr);
              EXPECT_EQ(band->palette().color(QPalette::Window), QColor(0, 255, 255));
-             auto* cancel = w->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+             auto* cancel = named<QPushButton>(w, "cmdCancel");
              ASSERT_NE(cancel, nullptr);
              EXPECT_EQ(cancel->text(), "Cancel");
              EXPECT_TRUE(band->isAncestorOf(cancel));
@@ -168,7 +168,7 @@ TEST(NameFormDialogs, FollowUpVerdictBackShowsTheFollowUpWithItsOption) {
 TEST(NameFormDialogs, SubdivisionOfAFamilyKeepsTheRectangleSize) {
     UiProgram p;
     int familyHeight = -1;
-    auto rectangle = [](QWidget* w) { return w->findChild<QWidget*>(QStringLiteral("shaname")); };
+    auto rectangle = [](QWidget* w) { return named(w, "shaname"); };
     const auto steps = std::vector<UiStep>{
         {"frmNameOfFamLegit",
          [&](QWidget* w) {
@@ -177,7 +177,7 @@ TEST(NameFormDialogs, SubdivisionOfAFamilyKeepsTheRectangleSize) {
          }},
         {"frmNameOfFamLegit",
          [&](QWidget* w) {
-             auto* alternative = w->findChild<QLabel*>(QStringLiteral("lblQuery2"));
+             auto* alternative = named<QLabel>(w, "lblQuery2");
              ASSERT_NE(alternative, nullptr);
              EXPECT_FALSE(alternative->isVisible());
              EXPECT_TRUE(alternative->sizePolicy().retainSizeWhenHidden());

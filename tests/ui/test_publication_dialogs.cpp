@@ -42,7 +42,7 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
                                            EXPECT_TRUE(named<QCheckBox>(w, "chk2")->isChecked());
                                            EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isChecked());
                                            EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isEnabled());
-                                           EXPECT_EQ(w->findChild<QLabel*>("lblNote4")->text(),
+                                           EXPECT_EQ(named<QLabel>(w, "lblNote4")->text(),
                                                      "Seed exchange lists are not acceptable.");
                                            click(w, "cmdNext");
                                        }},
@@ -91,7 +91,7 @@ TEST(PublicationDialogs, DescIllustrationTickIsGoneWhenItsNotesClose) {
               EXPECT_FALSE(returned);
               EXPECT_EQ(w->windowTitle(), "frmDesNotes");
               EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 255, 255));
-              auto* band = w->findChild<QFrame*>("band");
+              auto* band = named<QFrame>(w, "band");
               ASSERT_NE(band, nullptr);
               EXPECT_EQ(band->palette().color(QPalette::Window), QColor(0, 255, 255));
               EXPECT_TRUE(p.host.dialog(ScreenId::frmDesc)->isVisible());  // stays behind
@@ -123,11 +123,11 @@ TEST(PublicationDialogs, PiecemealBoxIsBareAndFollowsTheOption) {
                          EXPECT_TRUE(visible(w, "chk1"));
                          EXPECT_TRUE(visible(w, "lbl1"));
                          QCheckBox* chk1 = named<QCheckBox>(w, "chk1");
-                         auto* lbl1 = w->findChild<QLabel*>("lbl1");
+                         auto* lbl1 = named<QLabel>(w, "lbl1");
                          // A bare box: no caption of its own, but a spoken name from the label
                          // beside it.
                          EXPECT_TRUE(chk1->text().isEmpty());
-                         EXPECT_EQ(captionOf(chk1), nullptr);
+                         EXPECT_EQ(captionIfAny(chk1), nullptr);
                          EXPECT_EQ(chk1->accessibleName(), lbl1->text());
                          const QRect boxArea(chk1->mapTo(w, QPoint(0, 0)), chk1->size());
                          const QRect labelArea(lbl1->mapTo(w, QPoint(0, 0)), lbl1->size());
@@ -168,7 +168,7 @@ TEST(PublicationDialogs, IllegitimateBasionymPanelFollowsTheOption) {
                          EXPECT_TRUE(visible(w, "sha1"));
                          EXPECT_TRUE(visible(w, "lbl1"));
                          EXPECT_TRUE(visible(w, "lbl2"));
-                         EXPECT_EQ(w->findChild<QFrame*>("sha1")->palette().color(QPalette::Window),
+                         EXPECT_EQ(named<QFrame>(w, "sha1")->palette().color(QPalette::Window),
                                    QColor(255, 255, 128));
                          choose(w, "optLegit");
                          EXPECT_FALSE(visible(w, "sha1"));

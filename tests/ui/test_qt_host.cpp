@@ -64,7 +64,7 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
              EXPECT_EQ(w->windowTitle(), "Brelin Version 6");
              EXPECT_EQ(labelText(w, "lbl1"), "International Code of Nomenclature");
              EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0, 255, 255));
-             auto* l1 = w->findChild<QLabel*>("lbl1");
+             auto* l1 = named<QLabel>(w, "lbl1");
              EXPECT_EQ(l1->palette().color(QPalette::WindowText), QColor(128, 64, 64));
              EXPECT_NEAR(l1->font().pointSizeF(), 18, 0.01);
              EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
@@ -75,11 +75,11 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
         {"frmRank",
          [&](QWidget* w) {
              EXPECT_EQ(w->windowTitle(), "frmRank");
-             EXPECT_EQ(w->findChild<QGroupBox*>("fraRank")->title(), "What Rank is the Name?");
-             EXPECT_TRUE(w->findChild<QRadioButton*>("optSpecies")->isChecked());
-             EXPECT_FALSE(w->findChild<QLabel*>("lblNote")->isVisible());
+             EXPECT_EQ(named<QGroupBox>(w, "fraRank")->title(), "What Rank is the Name?");
+             EXPECT_TRUE(named<QRadioButton>(w, "optSpecies")->isChecked());
+             EXPECT_FALSE(named<QLabel>(w, "lblNote")->isVisible());
              choose(w, "optFamily");
-             EXPECT_TRUE(w->findChild<QLabel*>("lblNote")->isVisible());
+             EXPECT_TRUE(named<QLabel>(w, "lblNote")->isVisible());
              click(w, "cmdBack");
          }},
         {"frmBotSplash",
@@ -89,14 +89,14 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
          }},
         {"frmRank",
          [&](QWidget* w) {
-             EXPECT_TRUE(w->findChild<QRadioButton*>("optFamily")->isChecked());
-             EXPECT_TRUE(w->findChild<QLabel*>("lblNote")->isVisible());
+             EXPECT_TRUE(named<QRadioButton>(w, "optFamily")->isChecked());
+             EXPECT_TRUE(named<QLabel>(w, "lblNote")->isVisible());
              click(w, "cmdNext");
          }},
         {"frmPubTime",
          [&](QWidget* w) {
              EXPECT_EQ(labelText(w, "lblInfo"), "In what year was the name published?");
-             auto* box = w->findChild<QLineEdit*>("txtPubTime");
+             auto* box = named<QLineEdit>(w, "txtPubTime");
              EXPECT_TRUE(box->hasFocus());
              type(w, "txtPubTime", "1700");
              click(w, "cmdNext");
@@ -113,7 +113,7 @@ TEST(QtHost, OpeningScreensAreBuiltOnceWithTheirLook) {
          }},
         {"frmPubTime",
          [&](QWidget* w) {
-             EXPECT_EQ(w->findChild<QLineEdit*>("txtPubTime")->text(), "");
+             EXPECT_EQ(named<QLineEdit>(w, "txtPubTime")->text(), "");
              p.host.endProgram();
          }},
     };
@@ -170,8 +170,8 @@ TEST(QtHost, HandlerReturnsOnlyAfterItsVerdictHidesWithTheVerdictsResult) {
 TEST(QtHost, LateClickOnAHiddenScreenDoesNothing) {
     Program p;
     const auto steps = std::vector<UiStep>{{"frmRank", [&](QWidget* w) {
-                                                auto* next = w->findChild<QPushButton*>("cmdNext");
-                                                auto* back = w->findChild<QPushButton*>("cmdBack");
+                                                auto* next = named<QPushButton>(w, "cmdNext");
+                                                auto* back = named<QPushButton>(w, "cmdBack");
                                                 next->click();
                                                 back->click();  // arrives after the screen hid
                                             }}};

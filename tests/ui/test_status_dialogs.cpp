@@ -74,7 +74,7 @@ TEST(StatusDialogs, ConserveNotesOpenOverConserveAndReturnToItUnchanged) {
          [&](QWidget* w) {
              EXPECT_EQ(w->windowTitle(), "frmConserveNotes");
              EXPECT_EQ(w->palette().color(QPalette::Window), QColor(255, 255, 255));
-             auto* band = w->findChild<QFrame*>(QStringLiteral("band"));
+             auto* band = named<QFrame>(w, "band");
              ASSERT_NE(band, nullptr);
              EXPECT_EQ(band->palette().color(QPalette::Window), QColor(0, 255, 255));
              // A genus: the five protections, one a line, and no combinations note.
@@ -106,7 +106,7 @@ TEST(StatusDialogs, ConserveNotesOpenOverConserveAndReturnToItUnchanged) {
         {"frmIncorrect",
          [&](QWidget* w) {
              EXPECT_TRUE(returned);
-             EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtArt"))->text(), "14");
+             EXPECT_EQ(named<QLineEdit>(w, "txtArt")->text(), "14");
              click(w, "cmdNewName");
          }},
     };

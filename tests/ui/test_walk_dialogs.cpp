@@ -85,11 +85,10 @@ TEST(WalkDialogs, TwoThousandActionsOnRealDialogs) {
         QTimer::singleShot(0, [&, window, action] {
             pending = false;
             if (!window) return;
-            const QString name = QString::fromStdString(action.control);
             if (action.kind == WalkAction::Type) {
                 type(window, action.control.c_str(), QString::fromStdString(action.text));
-            } else if (auto* b = window->findChild<QAbstractButton*>(name)) {
-                b->click();
+            } else {
+                click(window, action.control.c_str());
                 if (action.control == "cmdNewName")
                     invariants.check(p.state.NavResult == NavResult::Forward,
                                      "New Name left NavResult not Forward");

@@ -35,8 +35,8 @@ TEST(WholeRoadDialogs, SpeciesOf1980FromTitleToCorrectAndNewName) {
         {"frmValidPartner", press("cmdYes")},
         {"frmPub",
          [](QWidget* w) {
-             EXPECT_TRUE(w->findChild<QCheckBox*>("chk1")->isChecked());
-             EXPECT_FALSE(w->findChild<QCheckBox*>("chk3")->isEnabled());
+             EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
+             EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isEnabled());
              click(w, "cmdNext");
          }},
         {"frmAuthAccept", press("cmdYes")},
@@ -52,12 +52,12 @@ TEST(WholeRoadDialogs, SpeciesOf1980FromTitleToCorrectAndNewName) {
         {"frmCorrect",
          [](QWidget* w) {
              EXPECT_EQ(w->windowTitle(), "frmCorrect");
-             EXPECT_EQ(w->findChild<QLabel*>("lblTitle")->text(), "THE NAME IS CORRECT");
+             EXPECT_EQ(named<QLabel>(w, "lblTitle")->text(), "THE NAME IS CORRECT");
              click(w, "cmdNewName");
          }},
         {"frmRank",
          [&](QWidget* w) {
-             EXPECT_TRUE(w->findChild<QRadioButton*>("optSpecies")->isChecked());
+             EXPECT_TRUE(named<QRadioButton>(w, "optSpecies")->isChecked());
              p.host.endProgram();
          }},
     });

@@ -1,7 +1,11 @@
 // A small program for the tests that must watch the process end: it runs the real flow on
 // real dialogs and presses the buttons a scenario names, then reports anything that
-// appears after Exit.
+// appears after Exit. Or, for a search that may never return, it asks Qt's own description
+// of a plain line edit for the word or sentence at the end of its text.
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <cstdio>
 #include <cstring>
 
@@ -19,6 +23,21 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const char* scenario = argc > 1 ? argv[1] : "";
+    if (std::strcmp(scenario, "search-at-the-end") == 0 && argc > 2) {
+        const auto boundary = std::strcmp(argv[2], "word") == 0 ? QAccessible::WordBoundary
+                              : std::strcmp(argv[2], "sentence") == 0
+                                  ? QAccessible::SentenceBoundary
+                                  : QAccessible::CharBoundary;
+        QLineEdit plain(QStringLiteral("29, 30, 31"));
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(&plain)->textInterface();
+        std::printf("asking\n");
+        std::fflush(stdout);
+        int start = -1, end = -1;
+        text->textAtOffset(text->characterCount(), boundary, &start, &end);
+        std::printf("answered %d %d\n", start, end);
+        return 0;
+    }
     QtHost host;
     Context context(processState(), host, makeScreen);
 
@@ -47,6 +66,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     UiDriver driver(host, steps);
+    driver.deadlineMs = 300000;  // the memory check runs this under valgrind, many times slower
     driver.onExtra = [](QWidget* w) {
         std::printf("LATE %s\n", qPrintable(w->objectName()));
         std::fflush(stdout);
