@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <string>
 
 #include "qt_driver.h"
 #include "variants.h"
@@ -18,6 +19,7 @@ void forEveryLook(UiProgram& p, Check check) {
     for (const auto& v : variants) {
         tools::apply(p.context, v);
         Screen& screen = p.context.screen(v.id);
+        SCOPED_TRACE(std::string(screen.name()) + " (" + v.label + ")");
         QDialog* dlg = p.host.layOut(screen);
         dlg->setAttribute(Qt::WA_DontShowOnScreen, true);
         dlg->show();

@@ -87,6 +87,7 @@ void UiDriver::tick() {
 
 QString UiProgram::showWith(ScreenId id, std::vector<UiStep> steps) {
     UiDriver driver(host, std::move(steps));
+    driver.deadlineMs = deadlineMs;
     driver.start();
     host.showModal(context.screen(id));
     if (!driver.failure().isEmpty()) return driver.failure();
@@ -96,6 +97,7 @@ QString UiProgram::showWith(ScreenId id, std::vector<UiStep> steps) {
 
 QString UiProgram::runWith(std::vector<UiStep> steps) {
     UiDriver driver(host, std::move(steps));
+    driver.deadlineMs = deadlineMs;
     driver.start();
     mdlMain(context);
     if (!driver.failure().isEmpty()) return driver.failure();
@@ -149,6 +151,15 @@ QString windowsLeftOpen() {
         if (w->isVisible())
             open << (w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName());
     return open.join(u' ');
+}
+
+void NoWindowLeftOpen::OnTestEnd(const ::testing::TestInfo&) {
+    QApplication::processEvents();
+    const QString open = windowsLeftOpen();
+    if (open.isEmpty()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->hide();
+    ADD_FAILURE() << "windows left open: " << open.toStdString();
 }
 
 void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> act, int tries) {

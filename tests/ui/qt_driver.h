@@ -68,6 +68,7 @@ struct UiProgram {
     ChecklistState state;
     QtHost host;
     Context context;
+    int deadlineMs = 20000;  // the driver's, for each step
 };
 
 // A widget a test looked for and did not find fails the test, and the look-up returns a
@@ -120,6 +121,14 @@ QLabel* captionIfAny(const QAbstractButton* box);
 
 // The names of the top-level windows still on the screen, empty when there are none.
 QString windowsLeftOpen();
+
+// Fails a test that leaves a window on the screen, and hides it so that the next test
+// starts clean; to be appended to the test listeners after the result printer, so that
+// it is told of a test's end first and the failure is counted against that test.
+class NoWindowLeftOpen : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestEnd(const ::testing::TestInfo&) override;
+};
 
 // Runs act once ready holds, polling from timers of their own, so that a nested modal
 // showing that act opens blocks nothing. For a screen that comes back to the front after

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "qt_driver.h"
+#include "screen_style.h"
 
 namespace brelin::test {
 namespace {
@@ -73,6 +75,7 @@ TEST(Look, ADisabledBoxLooksDisabled) {
     };
     for (const Case& c : {Case{ScreenId::frmPub, "chk3", 5, 2012, 2011},
                           Case{ScreenId::frmDesc, "chk3", 5, 1900, 1980}}) {
+        SCOPED_TRACE(screenName(c.screen));
         UiProgram p;
         Look look(p, c.screen);
         look.in(c.kind, c.enabledYear);
@@ -84,6 +87,56 @@ TEST(Look, ADisabledBoxLooksDisabled) {
         ASSERT_FALSE(box->isChecked());
         EXPECT_NE(pictureOf(box), enabledBox) << screenName(c.screen);
         EXPECT_NE(pictureOf(captionOf(box)), enabledCaption) << screenName(c.screen);
+    }
+}
+
+// The lightest a picture's darkest pixel is: its strongest ink.
+int darkestGrey(const QImage& image) {
+    int darkest = 255;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// The application palette for the length of a test, put back after it.
+class DesktopPalette {
+  public:
+    explicit DesktopPalette(const QPalette& palette) : saved_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~DesktopPalette() { QApplication::setPalette(saved_); }
+
+  private:
+    QPalette saved_;
+};
+
+// The caption of a box that will not tick reads grey, whatever the desktop's palette does
+// with what is disabled: no stroke of it is darker than the host's grey, while the caption
+// of the same box when it can be ticked is.
+TEST(Look, ADisabledBoxsCaptionReadsGreyWhateverTheDesktopsPalette) {
+    QPalette ungreyed = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        ungreyed.setColor(QPalette::Disabled, role, ungreyed.color(QPalette::Active, role));
+    const std::pair<const char*, QPalette> palettes[] = {
+        {"the desktop's own palette", QApplication::palette()},
+        {"a palette that draws what is disabled as what is not", ungreyed},
+    };
+    for (const auto& [what, palette] : palettes) {
+        DesktopPalette desktop(palette);
+        for (ScreenId id : {ScreenId::frmPub, ScreenId::frmDesc}) {
+            SCOPED_TRACE(std::string(what) + ", " + std::string(screenName(id)));
+            UiProgram p;
+            Look look(p, id);
+            look.in(5, id == ScreenId::frmPub ? 2012 : 1900);
+            auto* box = look.find<QAbstractButton>("chk3");
+            ASSERT_TRUE(box->isEnabled());
+            EXPECT_LT(darkestGrey(pictureOf(captionOf(box))), qGray(disabledText().rgb()));
+            look.in(5, id == ScreenId::frmPub ? 2011 : 1980);
+            ASSERT_FALSE(box->isEnabled());
+            EXPECT_GE(darkestGrey(pictureOf(captionOf(box))), qGray(disabledText().rgb()));
+            EXPECT_LT(darkestGrey(pictureOf(captionOf(box))), 255);  // the caption is drawn
+        }
     }
 }
 
