@@ -3,12 +3,17 @@
 // and the workaround its comment names can go.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -123,6 +128,41 @@ int layoutRequestsAfterTheFirstPaint(bool polishFirst) {
 TEST(QtWorkarounds, QtStillLaysADialogOutAgainAfterItsFirstPaint) {
     EXPECT_GT(layoutRequestsAfterTheFirstPaint(false), 0);
     EXPECT_EQ(layoutRequestsAfterTheFirstPaint(true), 0);
+}
+
+// Qt moves an option's focus by arrow to the nearest option on the screen in the arrow's
+// direction, in every Qt 6 so far: Down at the foot of a column goes nowhere. The host
+// moves through an option group in reading order (ui/option_groups.cpp, ReadingOrderKeys).
+TEST(QtWorkarounds, QtStillMovesThroughOptionsByWhereTheyStand) {
+    QWidget window;
+    auto* grid = new QGridLayout(&window);
+    QButtonGroup group;
+    QRadioButton* options[4];
+    for (int i = 0; i < 4; ++i) {
+        options[i] = new QRadioButton(QStringLiteral("Option %1").arg(i + 1));
+        grid->addWidget(options[i], i % 2, i / 2);  // two columns of two
+        group.addButton(options[i]);
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    options[0]->setChecked(true);
+    options[0]->setFocus();
+    QTest::keyClick(options[0], Qt::Key_Down);
+    EXPECT_EQ(window.focusWidget(), options[1]);  // down the column
+    QTest::keyClick(options[1], Qt::Key_Down);
+    EXPECT_EQ(window.focusWidget(), options[1]);  // at its foot, and not on to the next
+    window.hide();
+}
+
+// Qt tells a plain QFrame as a frame, which screen readers take for a window of its own, in
+// every Qt 6 so far. The host tells its grounds as plain containers (ui/accessibility.h,
+// Backdrop).
+TEST(QtWorkarounds, QtStillTellsAPlainFrameAsAFrame) {
+    QFrame ground;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&ground);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Border);
 }
 
 }  // namespace
