@@ -53,8 +53,8 @@ TEST(QtWorkarounds, QtStillNeverAnswersASearchAtTheEndOfAText) {
         SCOPED_TRACE(std::string(kSearches[i].boundary) + " at the end of a " +
                      kSearches[i].widget);
         ASSERT_TRUE(child.waitForStarted(60000));
-        while (!child.canReadLine() && child.state() == QProcess::Running)
-            child.waitForReadyRead(60000);
+        while (!child.canReadLine() && child.waitForReadyRead(60000)) {
+        }
         EXPECT_EQ(child.readLine().trimmed(), "asking");
     }
     QTest::qWait(2000);
