@@ -29,7 +29,11 @@ std::string problems(QDialog* dlg, const Screen& screen) {
     std::vector<std::pair<std::string, QRect>> leaves;
     for (const Control& c : screen.controls()) {
         QWidget* w = dlg->findChild<QWidget*>(QString::fromStdString(c.name));
-        if (!w || !w->isVisibleTo(dlg)) continue;
+        if (!w) {
+            found += c.name + " has no widget; ";
+            continue;
+        }
+        if (!w->isVisibleTo(dlg)) continue;
         const QRect r = areaOf(dlg, w);
         if (!whole.contains(r)) found += c.name + " reaches outside the window; ";
         if (auto* l = qobject_cast<QLabel*>(w)) {
