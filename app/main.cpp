@@ -6,8 +6,13 @@
 #include "qt_host.h"
 #include "screen_groups.h"
 
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+int main() {
+    // The program reads no command line: Qt is handed its name alone, so that none of Qt's
+    // own options (-stylesheet, -reverse, -platform ...) can change a screen.
+    char name[] = "brelin";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    QApplication application(count, arguments);
     brelin::setUpApplication(application);
     brelin::QtHost host;
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);

@@ -81,6 +81,7 @@ struct Control {
     bool large = false;       // buttons: larger than the usual answer buttons
     bool joinsAbove = false;  // labels: directly below the control before, reading as one text
     int narrowWidth = 0;  // labels: the width of a narrow label, pixels at 96 dpi; 0: full width
+    int spaceAbove = 0;   // labels: room above the text, pixels at 96 dpi, while it is shown
     std::string accessibleName;    // empty: the caption
     std::function<void()> action;  // button pressed, or box ticked / option selected by the user
 };

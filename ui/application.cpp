@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QWidget>
 
 // The resources live in this static library; they must be registered by hand.
 static void registerResources() {
@@ -32,6 +33,40 @@ class IconAfterFirstPaint : public QObject {
     }
 };
 
+// A window manager may minimise a screen although the screen asks for no minimise button
+// (openbox offers one whatever a window asks). The checklist has one screen up at a time,
+// or one over another that waits for it: a minimised one looks like a program that has
+// vanished, or hung. When the user comes back to the program, by any of its windows, every
+// screen that is up is shown again and the one in front takes the keyboard.
+class ScreensComeBack : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool back = (event->type() == QEvent::ApplicationStateChange &&
+                           QGuiApplication::applicationState() == Qt::ApplicationActive) ||
+                          (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
+                           static_cast<QWidget*>(watched)->isWindow());
+        if (back) QTimer::singleShot(0, this, &ScreensComeBack::bringBack);
+        return false;
+    }
+
+  private:
+    static void bringBack() {
+        bool restored = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->isMinimized()) {
+                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                restored = true;
+            }
+        }
+        if (!restored) return;
+        if (QWidget* front = QApplication::activeModalWidget()) {
+            front->raise();
+            front->activateWindow();
+        }
+    }
+};
+
 }  // namespace
 
 void setUpApplication(QApplication& application) {
@@ -40,6 +75,7 @@ void setUpApplication(QApplication& application) {
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
     application.installEventFilter(new IconAfterFirstPaint(&application));
+    application.installEventFilter(new ScreensComeBack(&application));
 }
 
 }  // namespace brelin

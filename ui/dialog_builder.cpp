@@ -48,6 +48,7 @@ class DialogBuilder {
     void addToContainer(const Control& c, QWidget* widget, QLayout* row = nullptr);
     void joinToAbove(QWidget* above, QWidget* w, QBoxLayout* list);
     void keepOffTheTopEdge();
+    void keepRoomsOfContainers();
     int childCount(const std::string& container) const;
     int captionRoom(const Control& c, const QWidget* box) const;
     void stretchRows();
@@ -112,6 +113,7 @@ DialogParts DialogBuilder::build() {
         place(c, w);
     }
     keepOffTheTopEdge();
+    keepRoomsOfContainers();
     stretchRows();
     addAnswerRow();
     content_->addLayout(foot_);
@@ -132,6 +134,8 @@ void DialogBuilder::makeWindow() {
     dlg->setWindowTitle(toQString(screen_.caption));
     dlg->setModal(true);
     dlg->setSizeGripEnabled(false);
+    dlg->setPlacement(screen_.placement, QPoint(screen_.left, screen_.top));
+    dlg->setPalette(screenPalette(screen_.background));
     paint(dlg, screen_.background, colour::black);
 }
 
@@ -253,6 +257,12 @@ void DialogBuilder::place(const Control& c, QWidget* w) {
     }
     w->setObjectName(toQString(c.name));
     if (!c.caption.empty() || !c.accessibleName.empty()) w->setAccessibleName(spoken(c));
+    if (c.spaceAbove > 0) {
+        // Inside the label, so that the room goes with the text when it hides.
+        QMargins m = w->contentsMargins();
+        m.setTop(m.top() + c.spaceAbove);
+        w->setContentsMargins(m);
+    }
     if (c.keepsSpace) {
         QSizePolicy policy = w->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
@@ -327,6 +337,22 @@ void DialogBuilder::keepOffTheTopEdge() {
     if (top_->count() > 1) return;  // more than the row's stretch
     const QMargins m = content_->contentsMargins();
     content_->setContentsMargins(m.left(), 10, m.right(), m.bottom());
+}
+
+// A container that keeps its room while hidden keeps the room of all it holds: what a
+// user's answer shows in it then appears in a place kept for it, and nothing moves.
+void DialogBuilder::keepRoomsOfContainers() {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const Control& c = controls_[i];
+        if (!c.keepsSpace || !parts_.widgets[i] || c.type == ControlType::Label) continue;
+        QList<QWidget*> kept = parts_.widgets[i]->findChildren<QWidget*>();
+        kept.push_back(parts_.widgets[i]);
+        for (QWidget* w : kept) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
+    }
 }
 
 // In a row of controls side by side, the last one takes the room that is left.

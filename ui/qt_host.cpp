@@ -1,9 +1,11 @@
 #include "qt_host.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 
 #include "screen_view.h"
 
@@ -87,6 +89,9 @@ void QtHost::message(const std::string& text) {
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    // Message text and OK only: no picture on the button either, which some desktops' styles
+    // would give a standard button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setObjectName(QStringLiteral("messageBox"));
     ++showings_;
     box.exec();

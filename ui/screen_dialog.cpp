@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "window_place.h"
+
 namespace brelin {
 
 // Qt 6.4 keeps two records of the active window. Hiding a dialog clears the widgets' one
@@ -19,6 +21,24 @@ void ScreenDialog::showEvent(QShowEvent* event) {
             QApplication::activeWindow() != this)
             QApplication::setActiveWindow(this);
     });
+}
+
+void ScreenDialog::place() {
+    if (placement_ == Placement::SystemDefault) return;
+    placedWith_ = frameOf(this);
+    checkFrame_ = true;
+    placeWindow(this, placement_, reference_);
+}
+
+// The first window the window manager frames is placed before its frame is known. Once
+// the window manager has framed it and handed it the focus, the frame is known: a frame
+// other than the one it was placed with moves it to its place once more.
+bool ScreenDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && checkFrame_) {
+        checkFrame_ = false;
+        if (frameOf(this) != placedWith_) placeWindow(this, placement_, reference_);
+    }
+    return QDialog::event(event);
 }
 
 }  // namespace brelin

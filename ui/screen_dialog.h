@@ -2,6 +2,10 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMargins>
+#include <QPoint>
+
+#include "screen.h"
 
 namespace brelin {
 
@@ -12,9 +16,24 @@ class ScreenDialog : public QDialog {
     using QDialog::QDialog;
     void reject() override {}
 
+    // Where the screen opens: centred, at its own place, or where the system puts it.
+    void setPlacement(Placement placement, QPoint reference) {
+        placement_ = placement;
+        reference_ = reference;
+    }
+    // Before each showing: the window where its screen opens, frame included.
+    void place();
+
   protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    Placement placement_ = Placement::Centred;
+    QPoint reference_;
+    QMargins placedWith_;  // the frame taken when it was last placed
+    bool checkFrame_ = false;
 };
 
 }  // namespace brelin

@@ -34,6 +34,37 @@ QString spoken(const Control& control) {
     return text.simplified();
 }
 
+QPalette screenPalette(Rgb ground) {
+    // The light palette Qt's own Fusion style draws with, written out: every role is set,
+    // so nothing of the desktop's palette comes through.
+    const QColor button(239, 239, 239);
+    const QColor light = button.lighter(150);
+    const QColor mid = button.darker(130);
+    const QColor dark = button.darker(150);
+    const QColor text(0, 0, 0);
+    QPalette pal(text, button, light, dark, mid, text, QColor(255, 255, 255), QColor(255, 255, 255),
+                 toQColor(ground));
+    pal.setColor(QPalette::Midlight, button.lighter(110));
+    pal.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    pal.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    pal.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    pal.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    pal.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
+    pal.setColor(QPalette::ToolTipText, text);
+    pal.setColor(QPalette::Link, QColor(0, 0, 255));
+    pal.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
+    pal.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Light}) {
+        pal.setColor(QPalette::Disabled, role, role == QPalette::Light ? light : disabledText());
+    }
+    pal.setColor(QPalette::Disabled, QPalette::Base, disabledGround());
+    pal.setColor(QPalette::Disabled, QPalette::Button, button);
+    pal.setColor(QPalette::Disabled, QPalette::Window, toQColor(ground));
+    pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return pal;
+}
+
 void paint(QWidget* widget, std::optional<Rgb> background, Rgb foreground) {
     QPalette pal = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ QColor disabledGround();
 
 // The caption as a screen reader should say it: without the access-key mark.
 QString spoken(const Control& control);
+
+// The colours a screen's window hands down to everything in it that the record gives no
+// colour of its own: a light palette of fixed colours on the screen's ground, whatever the
+// desktop's palette. The grounds are fixed, so what stands on them must not take a dark
+// desktop's colours (a black box on white, grey on grey).
+QPalette screenPalette(Rgb ground);
 
 // Gives a widget the record's colours: its text in the foreground colour (grey while it
 // is disabled) and, where the record gives one, its ground filled with the background

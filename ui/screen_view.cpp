@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "accessibility.h"
@@ -219,8 +218,11 @@ void ScreenView::fit() {
         dlg->setFixedSize(width, height);
         return;
     }
-    // A resizable window opens at its own size; later it only grows to fit new texts.
-    dlg->setMinimumSize(layout->totalMinimumSize());
+    // A resizable window opens at its own size, and later only grows to fit new texts.
+    // The user may make it larger, and smaller again down to that size, never so small
+    // that a text or button is cut: a narrower window would need more height than a
+    // window manager can be told that it needs at that width.
+    dlg->setMinimumSize(width, height);
     if (!sized_) {
         sized_ = true;
         dlg->resize(width, height);
@@ -232,30 +234,12 @@ void ScreenView::fit() {
 }
 
 void ScreenView::prepareShowing() {
-    if (!placed_) {
-        placed_ = true;
-        placeWindow();
-    }
+    parts_.dialog->place();
     QWidget* first = parts_.firstFocus;
     if (auto* option = qobject_cast<QAbstractButton*>(first); option && option->group())
         first = entryOption(option->group());
     if (first && !parts_.dialog->focusWidget() && first->isVisibleTo(parts_.dialog))
         first->setFocus(Qt::OtherFocusReason);
-}
-
-void ScreenView::placeWindow() {
-    QScreen* display = QGuiApplication::primaryScreen();
-    const QRect area = display ? display->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size = parts_.dialog->size();
-    if (screen_.placement == Placement::Centred) {
-        parts_.dialog->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    } else if (screen_.placement == Placement::Fixed) {
-        const int x = std::clamp(area.left() + screen_.left, area.left(),
-                                 std::max(area.left(), area.right() - size.width()));
-        const int y = std::clamp(area.top() + screen_.top, area.top(),
-                                 std::max(area.top(), area.bottom() - size.height()));
-        parts_.dialog->move(x, y);
-    }
 }
 
 }  // namespace brelin

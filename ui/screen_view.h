@@ -26,8 +26,8 @@ class ScreenView {
 
     // Shows what the record holds now, and gives the focus where the record asks for it.
     void sync();
-    // Before a showing: the window's place on its first showing, and the focus where the
-    // keyboard starts when nothing in the dialog has it.
+    // Before a showing: the window's place, and the focus where the keyboard starts when
+    // nothing in the dialog has it.
     void prepareShowing();
 
   private:
@@ -37,12 +37,10 @@ class ScreenView {
     void bindButton(std::size_t i);
     void update();  // the widgets from the record
     void fit();
-    void placeWindow();
 
     Screen& screen_;
     DialogParts parts_;
     std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
-    bool placed_ = false;
     bool sized_ = false;
     bool syncing_ = false;
 };

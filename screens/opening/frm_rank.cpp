@@ -26,8 +26,11 @@ frmRank::frmRank(Context& context) : Screen(context, ScreenId::frmRank, ScreenKi
     for (const auto& [name, text] : kOptions)
         add(in("fraRank", option(name, text, arial(9))), [this] { optionChanged(); });
     control("optSpecies").checked = true;
-    add(hidden(label("lblNote", "Note: the Natural Order of early Authors is taken to mean Family",
-                     arial(9))));
+    // Its room is kept while it is hidden: selecting Family moves nothing.
+    Control note = hidden(label(
+        "lblNote", "Note: the Natural Order of early Authors is taken to mean Family", arial(9)));
+    note.keepsSpace = true;
+    add(note);
     add(button("cmdNext", "&Next"), [this] { cmdNext(); });
     add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
 }

@@ -8,7 +8,10 @@ frmBasIllegit::frmBasIllegit(Context& context)
     add(in("Frame1", option("optLegit", "A legitimate name?")), [this] { optLegit(); });
     add(in("Frame1", option("optIllegit", "An illegitimate name?")), [this] { optIllegit(); });
     control("optLegit").checked = true;
-    add(hidden(panel("sha1", colour::paleYellow)));
+    // The panel's room is kept while it is hidden: the answer that shows it moves nothing.
+    Control note = hidden(panel("sha1", colour::paleYellow));
+    note.keepsSpace = true;
+    add(note);
     add(hidden(in("sha1", label("lbl1",
                                 "The epithet cannot be transferred (with its original priority "
                                 "date)."))));

@@ -16,7 +16,10 @@ frmDescrPiecemeal::frmDescrPiecemeal(Context& context)
     control("opt1").checked = true;
     // The label continues "Separately?"; the box beside it has no caption of its own, so a
     // screen reader is given the label's words for it.
-    add(hidden(panel("sha1")));
+    // Its room is kept while it is hidden: "Separately?" moves nothing.
+    Control completed = hidden(panel("sha1"));
+    completed.keepsSpace = true;
+    add(completed);
     add(in("sha1", line("lineCompleted")));
     Control box = hidden(in("lineCompleted", checkBox("chk1", "")));
     box.accessibleName = kCompleted;

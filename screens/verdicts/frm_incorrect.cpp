@@ -13,6 +13,7 @@ frmIncorrect::frmIncorrect(Context& context)
     note("lblNoRank",
          "The name may be used as a basionym and blocks subdivisional homonyms, but otherwise has "
          "no standing");
+    control("lblNoRank").spaceAbove = 12;  // somewhat lower than the other two notes
     articleBox("txtArt");
     bandButtons();
 }
