@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 #include "screen_view.h"
 
@@ -39,9 +40,29 @@ ScreenView* QtHost::built(const Screen& screen) const {
 void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);
     view.sync();
+    standOver(view.dialog(), screen);
     view.prepareShowing();
     ++showings_;
     view.dialog()->exec();
+}
+
+// A screen shown over another that is still up (a help screen over its question) is that
+// screen's transient: the window manager then keeps the two together, minimising and
+// bringing them back as one and handing the focus to the one in front, so a question
+// screen is never left waiting for a help screen the user cannot see.
+void QtHost::standOver(QDialog* dialog, const Screen& screen) {
+    QWidget* below = nullptr;
+    const auto& shown = stack();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (*it == &screen) continue;
+        if (ScreenView* view = built(**it); view && view->dialog()->isVisible()) {
+            below = view->dialog();
+            break;
+        }
+    }
+    dialog->winId();  // the native window, which carries the relation
+    if (QWindow* handle = dialog->windowHandle())
+        handle->setTransientParent(below ? below->windowHandle() : nullptr);
 }
 
 QDialog* QtHost::layOut(Screen& screen) {

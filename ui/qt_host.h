@@ -46,6 +46,7 @@ class QtHost : public Host {
   private:
     ScreenView& viewFor(Screen& screen);
     ScreenView* built(const Screen& screen) const;
+    void standOver(QDialog* dialog, const Screen& screen);
 
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
     bool ended_ = false;

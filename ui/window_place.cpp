@@ -64,8 +64,17 @@ void placeWindow(QWidget* window, Placement placement, QPoint reference) {
     const std::optional<QPoint> at =
         framePlace(placement, reference, outer, display->availableGeometry());
     if (!at) return;
-    // A top-level window's position is that of its frame; the client area lies inside it.
-    window->move(*at);
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        // Not yet made: Qt takes the position as that of the frame, and asks the window
+        // manager to put the frame there.
+        window->move(*at);
+        return;
+    }
+    // Made: Qt takes the position as that of the frame as far as it knows the frame, which
+    // is nothing before the window was first shown, and asks for the client area at the
+    // result. Ask for the client area inside the frame the window manager will draw.
+    const QPoint client = *at + QPoint(frame.left(), frame.top());
+    window->move(client - (window->geometry().topLeft() - window->pos()));
 }
 
 }  // namespace brelin
