@@ -42,11 +42,12 @@ class ScreensComeBack : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool back = (event->type() == QEvent::ApplicationStateChange &&
                            QGuiApplication::applicationState() == Qt::ApplicationActive) ||
                           (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
                            static_cast<QWidget*>(watched)->isWindow());
-                           if (back) QTimer::singleShot(0, this, &ScreensComeBack::bringBack);
-                           return false;
+        if (back) QTimer::singleShot(0, this, &ScreensComeBack::bringBack);
+        return false;
     }
 
   private:
