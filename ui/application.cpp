@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "screen_style.h"
+
 // The resources live in this static library; they must be registered by hand.
 static void registerResources() {
     Q_INIT_RESOURCE(brelin);
@@ -74,6 +76,7 @@ void setUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Brelin"));
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
+    useScreenStyle();
     application.installEventFilter(new IconAfterFirstPaint(&application));
     application.installEventFilter(new ScreensComeBack(&application));
 }

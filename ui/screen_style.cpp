@@ -1,6 +1,8 @@
 #include "screen_style.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QStyle>
 #include <QWidget>
 
 namespace brelin {
@@ -63,6 +65,11 @@ QPalette screenPalette(Rgb ground) {
     pal.setColor(QPalette::Disabled, QPalette::Window, toQColor(ground));
     pal.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     return pal;
+}
+
+void useScreenStyle() {
+    if (QApplication::style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 void paint(QWidget* widget, std::optional<Rgb> background, Rgb foreground) {

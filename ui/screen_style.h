@@ -31,6 +31,11 @@ QString spoken(const Control& control);
 // desktop's colours (a black box on white, grey on grey).
 QPalette screenPalette(Rgb ground);
 
+// Makes the application draw its widgets with Qt's own Fusion style, which draws with the
+// palette it is given. Some desktop styles (Adwaita-Dark) draw buttons and boxes in colours
+// of their own whatever the palette, dark on the screens' fixed light grounds.
+void useScreenStyle();
+
 // Gives a widget the record's colours: its text in the foreground colour (grey while it
 // is disabled) and, where the record gives one, its ground filled with the background
 // colour.

@@ -1,25 +1,27 @@
 // Renders every screen, in each look its activation can give it, to PNG files, and puts
-// them all on one contact sheet. A development tool: brelin_gallery [folder].
+// them all on one contact sheet. A development tool: brelin_gallery [folder] [dark]; with
+// "dark", once under each dark desktop look, each in a folder of its own.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <cstdio>
 
 #include "context.h"
+#include "desktop_looks.h"
 #include "qt_host.h"
 #include "screen.h"
 #include "screen_groups.h"
+#include "screen_style.h"
 #include "variants.h"
 
 using namespace brelin;
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
-    QDir().mkpath(folder);
+namespace {
 
+void render(const QString& folder) {
+    QDir().mkpath(folder);
     ChecklistState state;
     QtHost host;
     Context context(state, host, makeScreen);
@@ -62,5 +64,25 @@ int main(int argc, char** argv) {
     sheet.save(folder + QStringLiteral("/contact-sheet.png"));
     std::printf("%zu pictures of %zu screens in %s\n", pictures.size(), kScreenCount,
                 qPrintable(folder));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery");
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("dark")) {
+        for (const auto& look : tools::darkDesktopLooks()) {
+            // The desktop's look first, then what the program sets at start-up.
+            tools::wearLook(look);
+            useScreenStyle();
+            QString slug = look.name.toLower();
+            slug.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+            render(folder + u'/' + slug);
+        }
+        return 0;
+    }
+    render(folder);
     return 0;
 }
