@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +16,26 @@ static void registerResources() {
 }
 
 namespace brelin {
+
+// The icon at the sizes title bars and task bars ask for. The small sizes have drawings of
+// their own, on the pixel grid, with less in them: the large drawing scaled down to 16
+// pixels is a smudge.
+QIcon programIcon() {
+    QIcon icon;
+    const std::pair<int, const char*> drawings[] = {
+        {16, ":/brelin/brelin-16.svg"}, {24, ":/brelin/brelin-24.svg"},
+        {32, ":/brelin/brelin.svg"},    {48, ":/brelin/brelin.svg"},
+        {64, ":/brelin/brelin.svg"},    {128, ":/brelin/brelin.svg"},
+        {256, ":/brelin/brelin.svg"},
+    };
+    for (const auto& [size, file] : drawings) {
+        QImageReader reader(QString::fromLatin1(file));
+        reader.setScaledSize(QSize(size, size));
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 namespace {
 
@@ -27,7 +49,7 @@ class IconAfterFirstPaint : public QObject {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(QIcon(QStringLiteral(":/brelin/brelin.svg")));
+                QApplication::setWindowIcon(programIcon());
                 deleteLater();
             });
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <map>
 
+#include "application.h"
 #include "every_look.h"
 #include "qt_driver.h"
 #include "window_place.h"
@@ -262,6 +265,54 @@ TEST(WindowShape, TheRankNoteOfTheIncorrectVerdictStandsLower) {
     ASSERT_GT(info, 0);
     EXPECT_EQ(superfluous, info);
     EXPECT_GE(rank, info + 8);
+}
+
+}  // namespace
+}  // namespace brelin::test
+
+namespace brelin::test {
+namespace {
+
+// The share of a picture's pixels that are one of its drawing's own colours, not a blend
+// of two: how sharp a small icon is.
+double sharpness(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb own[] = {qRgb(0, 255, 255), qRgb(255, 255, 255), qRgb(0, 96, 96), qRgb(128, 64, 64),
+                        qRgb(0, 128, 0)};
+    int sharp = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) == 0) {
+                ++sharp;
+                continue;
+            }
+            for (QRgb c : own)
+                if (qAlpha(p) == 255 && std::abs(qRed(p) - qRed(c)) +
+                                                std::abs(qGreen(p) - qGreen(c)) +
+                                                std::abs(qBlue(p) - qBlue(c)) <=
+                                            24) {
+                    ++sharp;
+                    break;
+                }
+        }
+    return double(sharp) / (image.width() * image.height());
+}
+
+// The icon at the small sizes of title bars and task bars is drawn for them, and as sharp as
+// a drawing on the pixel grid is; the large drawing scaled down would not be.
+TEST(WindowShape, TheIconHasSharpDrawingsOfItsSmallSizes) {
+    const QIcon icon = programIcon();
+    for (const int size : {16, 24}) {
+        const QPixmap pixmap = icon.pixmap(QSize(size, size));
+        ASSERT_EQ(pixmap.size(), QSize(size, size));
+        EXPECT_GE(sharpness(pixmap.toImage()), 0.85) << size;
+    }
+    QImageReader large(QStringLiteral(":/brelin/brelin.svg"));
+    large.setScaledSize(QSize(16, 16));
+    EXPECT_LT(sharpness(large.read()), 0.85) << "the test cannot tell a smudge from a drawing";
+    for (const int size : {32, 48, 64, 128, 256})
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).size(), QSize(size, size)) << size;
 }
 
 }  // namespace
