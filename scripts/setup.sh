@@ -12,6 +12,10 @@ packages=(
   libqt6svg6 fonts-liberation2 fonts-urw-base35
   # The real program under a private X server, driven from the keyboard.
   xvfb xauth xdotool
+  # The screens under a window manager, read from outside (window properties, pictures of
+  # windows), and the dark desktop looks they are checked under: a qt6ct colour scheme and
+  # the Adwaita styles.
+  openbox x11-utils imagemagick qt6ct adwaita-qt6
   # The fuzzer: clang and its runtime (sanitizer and libFuzzer libraries); the formatter the
   # sources follow.
   clang libclang-rt-14-dev clang-format
