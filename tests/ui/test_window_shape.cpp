@@ -28,7 +28,7 @@ std::string cut(QDialog* dlg, const Screen& screen) {
             found += c.name + " reaches outside the window; ";
         std::vector<QLabel*> texts;
         if (auto* l = qobject_cast<QLabel*>(w)) texts.push_back(l);
-        if (QLabel* l = captionOf(qobject_cast<QAbstractButton*>(w))) texts.push_back(l);
+        if (QLabel* l = captionIfAny(qobject_cast<QAbstractButton*>(w))) texts.push_back(l);
         for (QLabel* l : texts)
             if (l->heightForWidth(l->width()) > l->height() ||
                 l->minimumSizeHint().width() > l->width())
