@@ -82,11 +82,12 @@ QRect workArea() {
     return QRect(int(v[0]), int(v[1]), int(v[2]), int(v[3]));
 }
 
-// Waits until the window manager has framed the window and settled where it is.
+// Waits until the window manager has framed the window and settled where it is; on a busy
+// machine that can take seconds.
 bool framed(QWidget* w) {
     QRect last;
     int steady = 0;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         QApplication::processEvents();
         if (!extents(w->winId()).isNull() &&
             property(w->winId(), "WM_STATE").contains(QStringLiteral("Normal"))) {
@@ -101,7 +102,7 @@ bool framed(QWidget* w) {
 }
 
 bool waitFor(const std::function<bool()>& holds) {
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         QApplication::processEvents();
         if (holds()) return true;
         QTest::qWait(10);
