@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 #include "dialog_builder.h"
 #include "screen.h"
@@ -34,6 +36,43 @@ class Backdrop : public QFrame {
     using QFrame::QFrame;
 };
 
+// A text of a screen. A sentence that the record splits over several labels is told whole
+// by its first label, as its name and its text, and the labels that finish it are told as
+// part of it: a screen reader reads a window's labels one by one and leaves out short ones
+// as captions of something, so a sentence told in pieces is heard cut. A label whose words
+// a control tells as its description (a note under an option, a text after the place
+// where the keyboard starts) keeps its text for review, and says which control tells it.
+class ScreenText : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+    // The labels that finish its sentence, in order; none when it stands alone.
+    void setRest(std::vector<ScreenText*> rest);
+    const std::vector<QPointer<ScreenText>>& rest() const { return rest_; }
+    // Told as part of the sentence of the label before it.
+    void setPartOfAnother(bool part);
+    bool partOfAnother() const { return part_; }
+    // The control whose description tells these words, or null.
+    void setTeller(QWidget* teller);
+    QWidget* teller() const { return teller_; }
+    // Where the character at offset of the told text is drawn, on the screen.
+    QRect globalCharacterRect(int offset) const;
+
+  private:
+    std::vector<QPointer<ScreenText>> rest_;
+    QPointer<QWidget> teller_;
+    bool part_ = false;
+};
+
+// A titled frame. Qt tells its title only as the frame's name, which a screen reader's
+// review of the window does not show: told here as its text as well.
+class FrameBox : public QGroupBox {
+    Q_OBJECT
+  public:
+    using QGroupBox::QGroupBox;
+    QRect characterRect(int offset) const;
+};
+
 // The caption beside a text box in a row, as a verdict's "See Article". Its name tells
 // the box's text after the caption, so that a screen reader's summary of the window says
 // the reference; its text is the caption alone, so that flat review, which reads texts,
@@ -57,6 +96,16 @@ class TextBox : public QLineEdit {
     using QLineEdit::QLineEdit;
     // Where the character at offset is drawn, in the box's own coordinates.
     QRect characterRect(int offset) const;
+    // Whether Tab into the box selects its text, as Qt does: a box whose text is there to
+    // be read, not typed over, keeps it unselected, so that a screen reader says it once
+    // and says no "unselected" on leaving.
+    void setSelectsOnEntry(bool selects) { selectsOnEntry_ = selects; }
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    bool selectsOnEntry_ = true;
 };
 
 // Puts the descriptions above in place for every widget made after it; once is enough.
@@ -71,13 +120,17 @@ bool isBoxCaption(const Screen& screen, std::size_t label);
 // a ReferenceCaption, named by toldText.
 bool isReferenceCaption(const Screen& screen, std::size_t label);
 
-// Names what the record leaves unnamed, once a screen's dialog is built: a text box with
-// no name of its own is named after the label before it (the question it answers), which
-// becomes its buddy.
-void nameForScreenReaders(const Screen& screen, const DialogParts& parts);
-
-// What a label tells: its text, and beside a text box in a row, the box's text after it,
-// so that a verdict's summary says its reference.
-QString toldText(const Screen& screen, std::size_t label);
+// The one place where a screen's dialog is told to screen readers, run whenever the
+// widgets were brought in line with the record: every control's name and description,
+// and how each label is told. `entry` is where the keyboard starts on this showing.
+//
+// A screen reader that comes to a window reads its labels that belong to no control, then
+// the control with the focus, its group and its description, so the texts are told in
+// reading order by three rules: a sentence split over labels is told whole; a note right
+// under a box in the same group is told as the box's description; and whatever text
+// follows the control where the keyboard starts (notes under the answers, a reference at
+// the foot, a text or box that came up when an option was chosen) is told as that
+// control's description, after it.
+void tellScreen(const Screen& screen, const DialogParts& parts, QWidget* entry);
 
 }  // namespace brelin

@@ -14,7 +14,7 @@
 namespace brelin {
 
 QLabel* makeLabel(const Control& c, QLabel* label) {
-    QLabel* l = label ? label : new QLabel;
+    QLabel* l = label ? label : new ScreenText;
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(toQFont(c.font));
@@ -37,7 +37,6 @@ QAbstractButton* makeBox(const Control& c) {
     else
         box = new QRadioButton;
     box->setObjectName(toQString(c.name));
-    box->setAccessibleName(spoken(c));
     paint(box, c.background, c.foreground);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Disabled, QPalette::Base,
@@ -73,7 +72,6 @@ QPushButton* makeButton(const Control& c) {
     auto* b = new QPushButton(toQString(c.caption));
     b->setObjectName(toQString(c.name));
     b->setFont(toQFont(c.font));
-    b->setAccessibleName(spoken(c));
     switch (c.place) {
         case Place::Corner:
             b->setAutoDefault(false);
@@ -95,7 +93,7 @@ QPushButton* makeButton(const Control& c) {
 QWidget* makeContainer(const Control& c) {
     QWidget* box;
     if (c.type == ControlType::Frame) {
-        auto* g = new QGroupBox;
+        auto* g = new FrameBox;
         g->setFont(toQFont(c.font));
         box = g;
     } else {

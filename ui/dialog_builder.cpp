@@ -121,7 +121,6 @@ DialogParts DialogBuilder::build() {
     parts_.firstFocus = setTabOrder(screen_, parts_.widgets, parts_.boxes);
     for (auto& [name, holder] : holders_)
         if (holder.group) moveThroughInReadingOrder(holder.group);
-    nameForScreenReaders(screen_, parts_);
     answerPolishRequests();
     return parts_;
 }
@@ -256,7 +255,6 @@ void DialogBuilder::place(const Control& c, QWidget* w) {
         return;
     }
     w->setObjectName(toQString(c.name));
-    if (!c.caption.empty() || !c.accessibleName.empty()) w->setAccessibleName(spoken(c));
     if (c.spaceAbove > 0) {
         // Inside the label, so that the room goes with the text when it hides.
         QMargins m = w->contentsMargins();

@@ -117,8 +117,7 @@ void ScreenView::bindTextBox(std::size_t i) {
         if (syncing_) return;
         screen_.setText(screen_.controls()[i].name, text.toStdString());
         // A caption beside the box tells its text with it.
-        if (i > 0 && screen_.controls()[i - 1].type == ControlType::Label)
-            parts_.widgets[i - 1]->setAccessibleName(toldText(screen_, i - 1));
+        tellScreen(screen_, parts_, entry());
     });
 }
 
@@ -133,6 +132,7 @@ void ScreenView::bindButton(std::size_t i) {
 
 void ScreenView::sync() {
     std::string focus = screen_.takeFocusRequest();
+    focusRequested_ = false;
     const bool same = unchanged(screen_, shown_);
     if (focus.empty() && same) return;
     const bool refit = !same && reshapes(screen_, shown_);
@@ -142,6 +142,7 @@ void ScreenView::sync() {
         if (Control* c = screen_.find(focus)) {
             const auto i = static_cast<std::size_t>(c - &screen_.controls().front());
             if (QWidget* w = parts_.widgets[i]) w->setFocus(Qt::OtherFocusReason);
+            focusRequested_ = true;
         }
     }
     syncing_ = false;
@@ -161,12 +162,10 @@ void ScreenView::update() {
         switch (c.type) {
             case ControlType::Label:
                 setLabelText(static_cast<QLabel*>(w), c);
-                w->setAccessibleName(toldText(screen_, i));
                 break;
             case ControlType::CheckBox:
             case ControlType::Option:
                 parts_.boxes[i]->setChecked(c.checked);
-                parts_.boxes[i]->setAccessibleName(spoken(c));
                 if (QLabel* l = parts_.captions[i]) {
                     setLabelText(l, c);
                     wrapIfLong(l, parts_.captionRooms[i]);
@@ -181,7 +180,6 @@ void ScreenView::update() {
             case ControlType::Button:
                 if (auto* b = static_cast<QPushButton*>(w); b->text() != toQString(c.caption))
                     b->setText(toQString(c.caption));
-                w->setAccessibleName(spoken(c));
                 break;
             case ControlType::Frame:
                 static_cast<QGroupBox*>(w)->setTitle(toQString(c.caption));
@@ -199,6 +197,14 @@ void ScreenView::update() {
         stopAtSelectedOption(group);
         done = group;
     }
+    tellScreen(screen_, parts_, entry());
+}
+
+QWidget* ScreenView::entry() const {
+    QWidget* first = parts_.firstFocus;
+    if (auto* option = qobject_cast<QAbstractButton*>(first); option && option->group())
+        first = entryOption(option->group());
+    return first;
 }
 
 void ScreenView::fit() {
@@ -235,11 +241,12 @@ void ScreenView::fit() {
 
 void ScreenView::prepareShowing() {
     parts_.dialog->place();
-    QWidget* first = parts_.firstFocus;
-    if (auto* option = qobject_cast<QAbstractButton*>(first); option && option->group())
-        first = entryOption(option->group());
-    if (first && !parts_.dialog->focusWidget() && first->isVisibleTo(parts_.dialog))
+    // Every showing starts where the first one did, wherever the focus was left when the
+    // screen hid (on Back, say), unless the screen asked for it elsewhere.
+    QWidget* first = entry();
+    if (first && !focusRequested_ && first->isVisibleTo(parts_.dialog))
         first->setFocus(Qt::OtherFocusReason);
+    focusRequested_ = false;
 }
 
 }  // namespace brelin

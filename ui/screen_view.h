@@ -8,6 +8,7 @@
 #include "screen.h"
 
 class QDialog;
+class QWidget;
 
 namespace brelin {
 
@@ -37,12 +38,14 @@ class ScreenView {
     void bindButton(std::size_t i);
     void update();  // the widgets from the record
     void fit();
+    QWidget* entry() const;  // where the keyboard starts, as the screen stands
 
     Screen& screen_;
     DialogParts parts_;
     std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
     bool sized_ = false;
     bool syncing_ = false;
+    bool focusRequested_ = false;  // the last sync put the focus where the screen asked
 };
 
 }  // namespace brelin

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include "every_look.h"
@@ -164,16 +165,173 @@ std::string tell(QAccessibleInterface* node, std::multiset<QString>& told) {
 TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
     UiProgram p;
     forEveryLook(p, [](Screen& screen, QDialog* dlg, const tools::Variant& v) {
-        std::multiset<QString> told;
-        std::string problems = tell(faceOf(dlg), told);
+        std::multiset<QString> whole;
+        std::string problems = tell(faceOf(dlg), whole);
         std::multiset<QString> drawn;
         for (const QString& text : drawnTexts(dlg)) drawn.insert(text);
+        std::vector<QString> inOrder;  // the labels, one after another
+        for (QLabel* l : dlg->findChildren<QLabel*>())
+            if (l->isVisibleTo(dlg) && !l->text().simplified().isEmpty())
+                inOrder.push_back(l->text().simplified());
+        // A sentence drawn in several labels is told once, whole: a told text that is no
+        // drawn text counts as the drawn texts it is made of, one after another.
+        std::multiset<QString> told;
+        for (const QString& t : whole) {
+            std::vector<QString> pieces;
+            for (std::size_t k = 0; !drawn.count(t) && pieces.empty() && k < inOrder.size(); ++k) {
+                QString rest = t;
+                std::vector<QString> found;
+                for (std::size_t m = k; m < inOrder.size() && rest.startsWith(inOrder[m]); ++m) {
+                    found.push_back(inOrder[m]);
+                    rest = rest.mid(inOrder[m].size());
+                    if (rest.isEmpty()) pieces = found;
+                    if (!rest.startsWith(u' ')) break;
+                    rest = rest.mid(1);
+                }
+            }
+            if (pieces.size() < 2) pieces = {t};
+            told.insert(pieces.begin(), pieces.end());
+        }
         for (auto it = drawn.begin(); it != drawn.end(); it = drawn.upper_bound(*it)) {
             if (told.count(*it) != drawn.count(*it))
                 problems += "\"" + str(*it) + "\" drawn " + std::to_string(drawn.count(*it)) +
                             " times, told " + std::to_string(told.count(*it)) + " times; ";
         }
         EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << ")";
+    });
+}
+
+// --- What is heard on arriving at a screen ---------------------------------------------------
+
+// Where the keyboard starts on a showing: the first Tab stop below the corner button, on
+// a verdict the first button on the band.
+QWidget* keyboardStart(const Screen& screen, QDialog* dlg) {
+    QWidget* best = nullptr;
+    std::pair<int, std::size_t> bestAt{99, 0};
+    const auto& controls = screen.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        auto* w = dlg->findChild<QWidget*>(QString::fromStdString(c.name));
+        if (!w || !w->isVisibleTo(dlg) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (c.place == Place::Corner) continue;
+        if (screen.kind() == ScreenKind::Verdict && c.place != Place::Band) continue;
+        const int row = c.type != ControlType::Button ? 0 : c.place == Place::Row ? 1 : 2;
+        if (!best || std::pair<int, std::size_t>{row, i} < bestAt) {
+            best = w;
+            bestAt = {row, i};
+        }
+    }
+    return best;
+}
+
+int words(const QString& s) {
+    return static_cast<int>(s.split(u' ', Qt::SkipEmptyParts).size());
+}
+
+// A screen reader's labels that belong to nothing: static texts that are shown, have no
+// relation to anything, and have three words or more, in their places from top to bottom.
+void unrelatedTexts(QAccessibleInterface* node, std::vector<std::pair<QPoint, QString>>& found) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child || child->state().invisible) continue;
+        const QString name = said(child);
+        if (child->role() == QAccessible::StaticText && child->relations().isEmpty() &&
+            words(name) >= 3 && name != said(node))
+            found.push_back({child->rect().topLeft(), name});
+        unrelatedTexts(child, found);
+    }
+}
+
+// What a screen reader says on arriving at a window: its labels that belong to nothing,
+// then, at the control where the keyboard starts, the named groups it stands in, its name
+// and its description.
+QString heardOnArrival(QDialog* dlg, QWidget* start) {
+    std::vector<std::pair<QPoint, QString>> labels;
+    unrelatedTexts(faceOf(dlg), labels);
+    std::stable_sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) {
+        return a.first.y() != b.first.y() ? a.first.y() < b.first.y() : a.first.x() < b.first.x();
+    });
+    QStringList heard;
+    for (const auto& [at, name] : labels) heard << name;
+    if (!start) return heard.join(u' ');
+    QStringList groups;
+    for (QAccessibleInterface* up = faceOf(start)->parent(); up && up->object() != dlg;
+         up = up->parent())
+        if (!said(up).isEmpty()) groups.prepend(said(up));
+    heard << groups << said(faceOf(start))
+          << faceOf(start)->text(QAccessible::Description).simplified();
+    return heard.join(u' ');
+}
+
+// Whose description tells a label's words, where the label says so.
+QAccessibleInterface* teller(QAccessibleInterface* label) {
+    for (const auto& [other, relation] : label->relations(QAccessible::Controller)) return other;
+    return nullptr;
+}
+
+struct Drawn {
+    QPoint at;
+    QString text;
+    QWidget* widget;
+};
+
+// The texts the screen reader must say on arrival, in their places: every shown label and
+// frame title, and the caption of the control where the keyboard starts. A box's caption,
+// a button, and a label told as another control's name are heard when the keyboard
+// reaches that control.
+std::vector<Drawn> textsToHear(QDialog* dlg, QWidget* start) {
+    std::vector<Drawn> texts;
+    for (QWidget* w : dlg->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(dlg)) continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->buddy() && l->buddy() != start) continue;
+            text = l->text();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            text = g->title();
+        } else if (w == start) {
+            if (auto* b = qobject_cast<QPushButton*>(w)) text = QString(b->text()).remove(u'&');
+        }
+        text = text.simplified();
+        if (!text.isEmpty()) texts.push_back({w->mapTo(dlg, QPoint(0, 0)), text, w});
+    }
+    // Top to bottom; texts side by side (their tops within a few pixels) from left to right.
+    std::stable_sort(texts.begin(), texts.end(), [](const Drawn& a, const Drawn& b) {
+        if (std::abs(a.at.y() - b.at.y()) > 4) return a.at.y() < b.at.y();
+        return a.at.x() < b.at.x();
+    });
+    return texts;
+}
+
+TEST(Arrival, EveryScreenInEveryLookIsHeardWholeAndInReadingOrder) {
+    UiProgram p;
+    forEveryLook(p, [](Screen& screen, QDialog* dlg, const tools::Variant& v) {
+        QWidget* start = keyboardStart(screen, dlg);
+        const QString heard = heardOnArrival(dlg, start);
+        std::string problems;
+        qsizetype from = 0;
+        QString last;
+        for (const Drawn& d : textsToHear(dlg, start)) {
+            QAccessibleInterface* face = faceOf(d.widget);
+            // A note told by another control: heard when that control is reached, as its
+            // description.
+            if (QAccessibleInterface* by = teller(face); by && by->object() != start) {
+                if (!by->text(QAccessible::Description).simplified().contains(d.text))
+                    problems += "\"" + str(d.text) + "\" is not told by its control; ";
+                continue;
+            }
+            const qsizetype at = heard.indexOf(d.text, from);
+            if (at < 0) {
+                problems += "\"" + str(d.text) +
+                            (heard.contains(d.text) ? "\" heard before \"" + str(last) + "\"; "
+                                                    : "\" not heard; ");
+                continue;
+            }
+            from = at + d.text.size();
+            last = d.text;
+        }
+        EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << "), heard: " << str(heard);
     });
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
 
 #include "application.h"
 #include "qt_driver.h"
@@ -45,10 +46,62 @@ QString withoutMark(const std::string& caption) {
 // mark, or the name the record gives it. A label in a row beside a text box is told with
 // the box's text after it (a verdict's summary then says its reference); a label that
 // stands beside a bare box named by its words is told only as that box's name.
+//
+// A sentence the record splits over labels is told whole by its first label: a label that
+// follows another in the same row (no other text or control shown between them), one that
+// does not end with a full stop, question or exclamation mark, finishes its sentence and
+// has no name of its own.
+bool isShowing(const Screen& screen, const Control& c) {
+    for (const Control* in = &c; in;
+         in = in->container.empty() ? nullptr : screen.find(in->container))
+        if (!in->visible) return false;
+    return true;
+}
+
+std::map<std::size_t, QString> sentences(const Screen& screen) {
+    const auto& controls = screen.controls();
+    auto boxCaption = [&](std::size_t i) {
+        return i > 0 && controls[i].type == ControlType::Label &&
+               controls[i - 1].container == controls[i].container &&
+               controls[i - 1].caption.empty() &&
+               controls[i - 1].accessibleName == controls[i].caption;
+    };
+    auto plain = [&](std::size_t i) {
+        return controls[i].type == ControlType::Label && !boxCaption(i) &&
+               !(i + 1 < controls.size() && controls[i + 1].type == ControlType::TextBox) &&
+               !withoutMark(controls[i].caption).isEmpty();
+    };
+    std::map<std::size_t, QString> told;
+    for (Place place : {Place::Hint, Place::Flow, Place::Foot}) {
+        std::size_t prev = controls.size(), head = controls.size();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& c = controls[i];
+            const bool inRow = c.type == ControlType::Button ? false : c.place == place;
+            if (!inRow || !isShowing(screen, c) || boxCaption(i)) continue;
+            if (c.type == ControlType::Panel || c.type == ControlType::Line) continue;
+            const QString words = withoutMark(c.caption);
+            if (plain(i) && prev < controls.size() && plain(prev) &&
+                !QStringLiteral(".?!").contains(withoutMark(controls[prev].caption).back())) {
+                told[head] += u' ' + words;
+                told[i] = QString();
+            } else if (plain(i)) {
+                head = i;
+                told[i] = words;
+            }
+            prev = i;
+        }
+    }
+    return told;
+}
+
 QString expectedName(const Screen& screen, std::size_t i) {
     const auto& controls = screen.controls();
     const Control& c = controls[i];
     QString name = withoutMark(c.accessibleName.empty() ? c.caption : c.accessibleName);
+    if (c.type == ControlType::Label) {
+        const auto told = sentences(screen);
+        if (auto it = told.find(i); it != told.end()) return it->second;
+    }
     if (c.type != ControlType::Label || c.container.empty()) return name;
     if (i > 0 && controls[i - 1].container == c.container && controls[i - 1].caption.empty() &&
         controls[i - 1].accessibleName == c.caption)
