@@ -1,5 +1,6 @@
 #include "qt_host.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
@@ -101,6 +102,11 @@ void QtHost::endProgram() {
 // The message stands over the screen that gives it, as its child. A message of no
 // window's is one that the modal screen blocks, and when it closes Qt hands the focus on
 // to the screen, just before the flow hides it and shows it again.
+//
+// The screen that gives the message is the year screen refusing a year, which hides at
+// once after it and is shown again. Hidden as the message is answered, before the message
+// closes, it is not made active between the two: a screen reader then announces it once,
+// as it is shown again, not also as the message hands it the focus.
 void QtHost::message(const std::string& text) {
     if (ended_) return;
     ScreenView* over = stack().empty() ? nullptr : built(*stack().back());
@@ -114,6 +120,9 @@ void QtHost::message(const std::string& text) {
     // would give a standard button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setObjectName(QStringLiteral("messageBox"));
+    if (over)
+        QObject::connect(&box, &QMessageBox::buttonClicked, over->dialog(),
+                         [dialog = over->dialog()] { dialog->hide(); });
     ++showings_;
     box.exec();
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "every_look.h"
@@ -333,6 +334,238 @@ TEST(Arrival, EveryScreenInEveryLookIsHeardWholeAndInReadingOrder) {
         }
         EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << "), heard: " << str(heard);
     });
+}
+
+// --- Texts that come up while a screen is up -------------------------------------------------
+
+struct Appearing {
+    ScreenId screen;
+    const char* option;              // selected from the keyboard
+    std::vector<const char*> shown;  // what comes up: labels, or a box told by its name
+};
+
+const Appearing kAppearing[] = {
+    {ScreenId::frmRank, "optFamily", {"lblNote"}},
+    {ScreenId::frmBasIllegit, "optIllegit", {"lbl1", "lbl2"}},
+    {ScreenId::frmDescrPiecemeal, "opt2", {"chk1"}},
+};
+
+// What comes up is told anew as the description of the option that has the focus, which
+// a screen reader announces when it changes (seen on the outside road); it is in the tree,
+// for review.
+TEST(Appearing, ATextOrBoxThatComesUpIsToldAnewByTheOptionThatBroughtIt) {
+    for (const Appearing& row : kAppearing) {
+        UiProgram p;
+        Screen& screen = p.context.screen(row.screen);
+        const std::string what = std::string(screen.name()) + " " + row.option;
+        const QString name = QString::fromStdString(std::string(screen.name()));
+        EXPECT_EQ(p.showWith(row.screen,
+                             {{name,
+                               [&](QWidget* w) {
+                                   auto* option = named<QAbstractButton>(w, row.option);
+                                   option->setFocus(Qt::TabFocusReason);
+                                   const QString before =
+                                       faceOf(option)->text(QAccessible::Description).simplified();
+                                   QTest::keyClick(option, Qt::Key_Space);
+                                   ASSERT_TRUE(option->isChecked()) << what;
+                                   const QString told =
+                                       faceOf(option)->text(QAccessible::Description).simplified();
+                                   for (const char* shown : row.shown) {
+                                       QWidget* up = named(w, shown);
+                                       ASSERT_TRUE(up && up->isVisible()) << what << " " << shown;
+                                       QAccessibleInterface* face = faceOf(up);
+                                       EXPECT_FALSE(face->state().invisible)
+                                           << what << " " << shown;
+                                       const QString words = said(face);
+                                       EXPECT_FALSE(words.isEmpty()) << what << " " << shown;
+                                       EXPECT_TRUE(told.contains(words))
+                                           << what << ": \"" << str(words) << "\" not in \""
+                                           << str(told) << "\"";
+                                       EXPECT_FALSE(before.contains(words)) << what << " " << shown;
+                                   }
+                                   p.host.endProgram();
+                               }}}),
+                  "")
+            << what;
+    }
+}
+
+// --- Frame titles in review -------------------------------------------------------------------
+
+TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
+    UiProgram p;
+    int frames = 0;
+    forEveryLook(p, [&](Screen& screen, QDialog* dlg, const tools::Variant& v) {
+        for (QGroupBox* g : dlg->findChildren<QGroupBox*>()) {
+            if (!g->isVisibleTo(dlg) || g->title().simplified().isEmpty()) continue;
+            ++frames;
+            const std::string where =
+                std::string(screen.name()) + " (" + v.label + ") " + str(g->objectName());
+            QAccessibleTextInterface* text = faceOf(g)->textInterface();
+            ASSERT_NE(text, nullptr) << where;
+            EXPECT_EQ(text->text(0, text->characterCount()).simplified(), g->title().simplified())
+                << where;
+            const QRect first = text->characterRect(0);
+            const QRect frame(g->mapToGlobal(QPoint(0, 0)), g->size());
+            EXPECT_TRUE(frame.contains(first)) << where;
+            EXPECT_EQ(said(faceOf(g)), g->title().simplified()) << where;
+        }
+    });
+    EXPECT_GT(frames, 10);
+}
+
+// --- A screen shown again starts where it first started ---------------------------------------
+
+// Back is pressed with the focus on it, as the keyboard leaves it; the screen shown again
+// starts at its first answer all the same.
+struct Again {
+    const char* screen;
+    std::vector<UiStep> (*road)(const char* screen, const char* expected);
+    const char* expected;
+};
+
+void backFromHere(QWidget* w) {
+    named(w, "cmdBack")->setFocus(Qt::TabFocusReason);
+    click(w, "cmdBack");
+}
+
+std::function<void(QWidget*)> expectFocus(const char* screen, const char* expected,
+                                          std::function<void(QWidget*)> then) {
+    return [=](QWidget* w) {
+        EXPECT_EQ(str(w->focusWidget() ? w->focusWidget()->objectName() : QString()), expected)
+            << screen;
+        then(w);
+    };
+}
+
+std::vector<UiStep> toTheYear() {
+    return {{"frmBotSplash", clicks("cmdNext")},
+            {"frmRank", clicks("cmdNext")},
+            {"frmPubTime", [](QWidget* w) {
+                 type(w, "txtPubTime", "1980");
+                 click(w, "cmdNext");
+             }}};
+}
+
+TEST(ShownAgain, AScreenReachedAgainAfterBackStartsAtItsFirstAnswer) {
+    {
+        UiProgram p;
+        std::vector<UiStep> road = toTheYear();
+        road.push_back({"frmConserve", clicks("cmdNext")});
+        road.push_back({"frmNameOfSp", clicks("cmdNext")});
+        road.push_back({"frmValidPartner", expectFocus("frmValidPartner", "cmdYes", backFromHere)});
+        road.push_back({"frmNameOfSp", clicks("cmdNext")});
+        road.push_back({"frmValidPartner", expectFocus("frmValidPartner", "cmdYes",
+                                                       [&](QWidget*) { p.host.endProgram(); })});
+        EXPECT_EQ(p.runWith(road), "");
+    }
+    {
+        UiProgram p;
+        std::vector<UiStep> road = toTheYear();
+        road.push_back({"frmConserve", expectFocus("frmConserve", "Option3", backFromHere)});
+        road.push_back({"frmPubTime", [](QWidget* w) {
+                            type(w, "txtPubTime", "1980");
+                            click(w, "cmdNext");
+                        }});
+        road.push_back({"frmConserve", expectFocus("frmConserve", "Option3",
+                                                   [&](QWidget*) { p.host.endProgram(); })});
+        EXPECT_EQ(p.runWith(road), "");
+    }
+}
+
+// --- The year screen after a message -----------------------------------------------------------
+
+// Hides and activations of the year screen, as they come.
+class YearWatch : public QObject {
+  public:
+    explicit YearWatch(QWidget* year) : year_(year) { year->installEventFilter(this); }
+    int activations = 0;
+    bool shownAsTheMessageClosed = false;
+    void watchMessage(QWidget* box) { box->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == year_ && event->type() == QEvent::WindowActivate) ++activations;
+        if (watched != year_ && event->type() == QEvent::Hide && year_->isVisible())
+            shownAsTheMessageClosed = true;
+        return false;
+    }
+
+  private:
+    QWidget* year_;
+};
+
+TEST(YearMessage, TheYearScreenHidesBeforeItsMessageClosesAndIsActivatedOnceAfter) {
+    for (const char* typed : {"1700", "20000", "abc", ""}) {
+        UiProgram p;
+        std::unique_ptr<YearWatch> watch;
+        EXPECT_EQ(p.runWith({
+                      {"frmBotSplash", clicks("cmdNext")},
+                      {"frmRank", clicks("cmdNext")},
+                      {"frmPubTime",
+                       [&](QWidget* w) {
+                           type(w, "txtPubTime", typed);
+                           click(w, "cmdNext");
+                       }},
+                      {"messageBox",
+                       [&](QWidget* w) {
+                           watch = std::make_unique<YearWatch>(p.host.dialog(ScreenId::frmPubTime));
+                           watch->watchMessage(w);
+                           acceptMessage(w);
+                       }},
+                      {"frmPubTime",
+                       [&](QWidget* w) {
+                           EXPECT_TRUE(QTest::qWaitFor(
+                               [w] { return QApplication::activeWindow() == w; }, 1000))
+                               << typed;
+                           QTest::qWait(100);
+                           EXPECT_FALSE(watch->shownAsTheMessageClosed) << typed;
+                           EXPECT_EQ(watch->activations, 1) << typed;
+                           EXPECT_EQ(w->focusWidget(), named(w, "txtPubTime")) << typed;
+                           p.host.endProgram();
+                       }},
+                  }),
+                  "")
+            << typed;
+    }
+}
+
+// --- A verdict's reference ---------------------------------------------------------------------
+
+TEST(TextBoxes, TabIntoAVerdictsReferenceLeavesItUnselectedAndTheYearBoxSelected) {
+    UiProgram p;
+    p.state.ArticleRef = "11";
+    EXPECT_EQ(p.showWith(ScreenId::frmIncorrect,
+                         {{"frmIncorrect",
+                           [&](QWidget* w) {
+                               auto* box = named<QLineEdit>(w, "txtArt");
+                               ASSERT_NE(box, nullptr);
+                               for (Qt::Key key : {Qt::Key_Backtab, Qt::Key_Tab}) {
+                                   w->focusWidget()->clearFocus();
+                                   named(w, key == Qt::Key_Tab ? "cmdBack" : "cmdNewName")
+                                       ->setFocus(Qt::OtherFocusReason);
+                                   QTest::keyClick(w->focusWidget(), key);
+                                   ASSERT_EQ(w->focusWidget(), box);
+                                   EXPECT_FALSE(box->hasSelectedText());
+                                   EXPECT_EQ(faceOf(box)->textInterface()->selectionCount(), 0);
+                                   EXPECT_EQ(said(faceOf(box)), "See Article");
+                               }
+                               p.host.endProgram();
+                           }}}),
+              "");
+    // Typed over, the year box is still selected whole on Tab.
+    UiProgram q;
+    EXPECT_EQ(q.showWith(ScreenId::frmPubTime,
+                         {{"frmPubTime",
+                           [&](QWidget* w) {
+                               type(w, "txtPubTime", "1980");
+                               named(w, "cmdBack")->setFocus();
+                               QTest::keyClick(named(w, "cmdBack"), Qt::Key_Tab);
+                               ASSERT_EQ(w->focusWidget(), named(w, "txtPubTime"));
+                               EXPECT_EQ(named<QLineEdit>(w, "txtPubTime")->selectedText(), "1980");
+                               q.host.endProgram();
+                           }}}),
+              "");
 }
 
 // --- A window active again after it was shown anew -----------------------------------------
