@@ -8,8 +8,11 @@ program, and walks one whole check: a species of 1980 from the title screen to t
 verdict and Exit. Buttons are pressed with their Press action, options and ticks with Toggle,
 the year is set through the text box's editable-text interface, and each screen is known by
 its window title as it comes. On the way the year is refused twice, and after each message
-the year screen must be the active window again with the focus in its box. Every process
-started here is ended by its id, on success, failure or timeout.
+the year screen must be the active window again with the focus in its box, activated once;
+the note that selecting Family brings up is told as the option's description and the change
+is announced; and a screen left by Back with the focus on Back starts at its first answer
+when it comes again. Every process started here is ended by its id, on success, failure or
+timeout.
 """
 import os
 import signal
@@ -132,9 +135,10 @@ class Road:
         # Listening as a screen reader does: the program then sends these events, and the
         # time it takes is part of what is tested. The last few are told on a failure.
         self.heard = []
+        self.events = []  # (type, source role, source name), all of them, for counting
         for kind in ("window:activate", "window:deactivate", "focus:", "object:state-changed:focused",
                      "object:state-changed:active", "object:state-changed:checked",
-                     "object:text-changed"):
+                     "object:text-changed", "object:property-change:accessible-description"):
             pyatspi.Registry.registerEventListener(self.hear, kind)
 
     def hear(self, event):
@@ -144,6 +148,10 @@ class Road:
             source = "(gone)"
         self.heard.append("%s %d %s" % (event.type, event.detail1, source))
         del self.heard[:-25]
+        try:
+            self.events.append((str(event.type), event.source.getRoleName(), event.source.name))
+        except Exception:
+            self.events.append((str(event.type), None, None))
 
     # --- looking -------------------------------------------------------------------------
 
@@ -246,9 +254,13 @@ class Road:
         t = acc.queryText()
         return t.getText(0, t.characterCount)
 
-    def year_screen_active_again(self):
+    def heard_since(self, mark, kind, role, name):
+        return sum(1 for e in self.events[mark:] if e[0].startswith(kind) and e[1] == role and e[2] == name)
+
+    def year_screen_active_again(self, mark):
         """After a message: the year screen is in front and active, its box empty and focused,
-        and stays so."""
+        and stays so; it was activated once since the message was answered (events from
+        mark on)."""
         window = self.window("frmPubTime")
         box = self.year_box(window)
         ready = lambda: (self.has(window, self.pyatspi.STATE_ACTIVE) and self.has(box, self.pyatspi.STATE_FOCUSED))
@@ -263,6 +275,11 @@ class Road:
                           "the last events heard:\n  %s" % (self.describe(), "\n  ".join(self.heard)))
         if self.text_of(box) != "":
             raise Failure("frmPubTime: the box holds %r after a refused year" % self.text_of(box))
+        # A screen reader announces each activation: the screen must be heard once.
+        activations = self.heard_since(mark, "window:activate", "dialog", "frmPubTime")
+        if activations != 1:
+            raise Failure("frmPubTime: activated %d times after the message; the last events heard:\n  %s"
+                          % (activations, "\n  ".join(self.heard)))
         return window, box
 
     def message(self, text):
@@ -284,8 +301,15 @@ class Road:
         # Selecting Family shows the note, any other option hides it again.
         w = self.window("frmRank")
         note = "Note: the Natural Order of early Authors is taken to mean Family"
+        mark = len(self.events)
         self.toggle(w, "radio button", "Family", True)
         self.until("the note about the Natural Order", lambda: self.showing(self.find(w, "label", note)))
+        family = self.find(w, "radio button", "Family")
+        self.until("the note told as the description of Family",
+                   lambda: (family.clearCache() or True) and note in family.description)
+        self.until("the change of Family's description announced",
+                   lambda: self.heard_since(mark, "object:property-change:accessible-description",
+                                            "radio button", "Family") > 0)
         self.toggle(w, "radio button", "Species", True)
         self.until("the note hidden", lambda: not self.showing(self.find(w, "label", note)))
         self.press(w, "Next")
@@ -295,8 +319,10 @@ class Road:
         box = self.year_box(w)
         box.queryEditableText().setTextContents("1700")
         self.press(w, "Next")
-        self.press(self.message("Names before 1753 are inadmissable"), "OK")
-        w, box = self.year_screen_active_again()
+        alert = self.message("Names before 1753 are inadmissable")
+        mark = len(self.events)
+        self.press(alert, "OK")
+        w, box = self.year_screen_active_again(mark)
 
         # Refused again, the message closed from the keyboard.
         box.queryEditableText().setTextContents("20000")
@@ -305,8 +331,9 @@ class Road:
         ok = self.find(alert, "push button", "OK")
         self.until("the message active with the focus on OK",
                    lambda: self.has(alert, p.STATE_ACTIVE) and self.has(ok, p.STATE_FOCUSED))
+        mark = len(self.events)
         p.Registry.generateKeyboardEvent(0xff0d, None, p.KEY_SYM)  # Return
-        w, box = self.year_screen_active_again()
+        w, box = self.year_screen_active_again(mark)
 
         # A good year made by an insertion and a deletion.
         edit = box.queryEditableText()
@@ -328,7 +355,19 @@ class Road:
         self.press(w, "Next")
 
         self.press(self.window("frmNameOfSp"), "Next")
-        self.press(self.window("frmValidPartner"), "Yes")
+
+        # Back with the focus on it; shown again, the screen starts at its first answer.
+        w = self.window("frmValidPartner")
+        back = self.find(w, "push button", "Back")
+        back.queryComponent().grabFocus()
+        self.until("the focus on Back", lambda: self.has(back, p.STATE_FOCUSED))
+        self.act(back, "Press")
+        self.press(self.window("frmNameOfSp"), "Next")
+        w = self.window("frmValidPartner")
+        yes = self.find(w, "push button", "Yes")
+        self.until("frmValidPartner shown again with the focus on Yes",
+                   lambda: self.has(w, p.STATE_ACTIVE) and self.has(yes, p.STATE_FOCUSED))
+        self.press(w, "Yes")
 
         # A tick taken away fails the name; Back asks again; the tick given back passes it.
         w = self.window("frmPub")
