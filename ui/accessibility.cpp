@@ -4,8 +4,11 @@
 #include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextLayout>
 #include <algorithm>
 
@@ -100,6 +103,46 @@ QRect ScreenText::globalCharacterRect(int offset) const {
         part = next < rest_.size() ? rest_[next++].data() : nullptr;
     }
     return {};
+}
+
+void TickBox::setAvailable(bool available) {
+    if (available_ == available) return;
+    available_ = available;
+    update();
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Drawn as Qt draws a disabled box.
+void TickBox::paintEvent(QPaintEvent* event) {
+    if (available_) {
+        QCheckBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken);
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
+    painter.drawControl(QStyle::CE_CheckBox, option);
+}
+
+bool TickBox::hitButton(const QPoint& pos) const {
+    return available_ && QCheckBox::hitButton(pos);
+}
+
+void TickBox::keyPressEvent(QKeyEvent* event) {
+    if (!available_ && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select)) {
+        event->ignore();
+        return;
+    }
+    QCheckBox::keyPressEvent(event);
+}
+
+void TickBox::nextCheckState() {
+    if (available_) QCheckBox::nextCheckState();
 }
 
 QRect FrameBox::characterRect(int offset) const {
@@ -403,6 +446,36 @@ class ScreenTextFace : public QAccessibleWidget, public ToldText {
     ScreenText* label() const { return static_cast<ScreenText*>(widget()); }
 };
 
+// A tick box as Qt tells one, unavailable while it cannot be ticked.
+class TickBoxFace : public QAccessibleWidget {
+  public:
+    explicit TickBoxFace(TickBox* box) : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = box()->isChecked();
+        s.pressed = box()->isDown();
+        if (!box()->available()) s.disabled = true;
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (box()->isEnabled() && box()->available()) names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action != toggleAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (box()->isEnabled() && box()->available()) box()->toggle();
+    }
+
+  private:
+    TickBox* box() const { return static_cast<TickBox*>(widget()); }
+};
+
 // A titled frame, told as Qt tells a group box, its title also as its text.
 class FrameFace : public QAccessibleWidget, public ToldText {
   public:
@@ -444,6 +517,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
         return new AccessibleTextBox(static_cast<TextBox*>(object));
     if (className == QLatin1String("brelin::ScreenText"))
         return new ScreenTextFace(static_cast<ScreenText*>(object));
+    if (className == QLatin1String("brelin::TickBox"))
+        return new TickBoxFace(static_cast<TickBox*>(object));
     if (className == QLatin1String("brelin::FrameBox"))
         return new FrameFace(static_cast<FrameBox*>(object));
     return nullptr;

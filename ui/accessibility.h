@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,27 @@ class ScreenText : public QLabel {
     std::vector<QPointer<ScreenText>> rest_;
     QPointer<QWidget> teller_;
     bool part_ = false;
+};
+
+// A tick box. One that cannot be ticked now still takes the keyboard's focus, and is
+// drawn and told unavailable: Qt leaves a disabled widget out of the keyboard's way, and
+// a blind user would never learn that the box is there. It refuses every tick, from the
+// pointer, the keyboard or an assistive technology.
+class TickBox : public QCheckBox {
+    Q_OBJECT
+  public:
+    using QCheckBox::QCheckBox;
+    void setAvailable(bool available);
+    bool available() const { return available_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override;
+
+  private:
+    bool available_ = true;
 };
 
 // A titled frame. Qt tells its title only as the frame's name, which a screen reader's

@@ -33,7 +33,7 @@ QLabel* makeLabel(const Control& c, QLabel* label) {
 QAbstractButton* makeBox(const Control& c) {
     QAbstractButton* box;
     if (c.type == ControlType::CheckBox)
-        box = new QCheckBox;
+        box = new TickBox;
     else
         box = new QRadioButton;
     box->setObjectName(toQString(c.name));

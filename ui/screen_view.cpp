@@ -158,7 +158,10 @@ void ScreenView::update() {
         QWidget* w = parts_.widgets[i];
         if (!w) continue;
         w->setVisible(c.visible);
-        w->setEnabled(c.enabled);
+        if (auto* tick = qobject_cast<TickBox*>(w))
+            tick->setAvailable(c.enabled);  // a stop of the keyboard all the same
+        else
+            w->setEnabled(c.enabled);
         switch (c.type) {
             case ControlType::Label:
                 setLabelText(static_cast<QLabel*>(w), c);

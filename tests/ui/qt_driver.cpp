@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,11 @@ void whenReady(QtHost& host, std::function<bool()> ready, std::function<void()> 
 void whenDepth(QtHost& host, std::size_t depth, std::function<void()> act) {
     whenReady(
         host, [&host, depth] { return host.stack().size() == depth; }, std::move(act));
+}
+
+bool unavailable(QWidget* control) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    return face && face->state().disabled;
 }
 
 QLabel* captionIfAny(const QAbstractButton* box) {

@@ -118,6 +118,9 @@ QString boxCaption(QWidget* window, const char* name);  // the caption beside a 
 QLabel* captionOf(const QAbstractButton* box);
 // The same for a box that may have no caption, or for what may be no box: null then.
 QLabel* captionIfAny(const QAbstractButton* box);
+// A control that cannot be used now, as assistive technology is told (a tick box that will
+// not tick is still a stop of the keyboard).
+bool unavailable(QWidget* control);
 
 // The names of the top-level windows still on the screen, empty when there are none.
 QString windowsLeftOpen();

@@ -95,7 +95,7 @@ TEST(BoxCaptions, TheCaptionOfADisabledBoxDoesNothing) {
     UiProgram p;
     p.state.PubYear = 2011;
     whileShown(p, ScreenId::frmPub, [&](QWidget* w) {
-        ASSERT_FALSE(box(w, "chk3")->isEnabled());
+        ASSERT_TRUE(unavailable(box(w, "chk3")));
         act(caption(w, "chk3"), kActions[0]);
         EXPECT_FALSE(box(w, "chk3")->isChecked());
         EXPECT_FALSE(p.context.screen(ScreenId::frmPub).control("chk3").checked);

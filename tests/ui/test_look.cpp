@@ -80,10 +80,10 @@ TEST(Look, ADisabledBoxLooksDisabled) {
         Look look(p, c.screen);
         look.in(c.kind, c.enabledYear);
         auto* box = look.find<QAbstractButton>(c.box);
-        ASSERT_TRUE(box->isEnabled());
+        ASSERT_FALSE(unavailable(box));
         const QImage enabledBox = pictureOf(box), enabledCaption = pictureOf(captionOf(box));
         look.in(c.kind, c.disabledYear);
-        ASSERT_FALSE(box->isEnabled());
+        ASSERT_TRUE(unavailable(box));
         ASSERT_FALSE(box->isChecked());
         EXPECT_NE(pictureOf(box), enabledBox) << screenName(c.screen);
         EXPECT_NE(pictureOf(captionOf(box)), enabledCaption) << screenName(c.screen);

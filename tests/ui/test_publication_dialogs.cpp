@@ -23,7 +23,7 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
                          EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
                          EXPECT_TRUE(named<QCheckBox>(w, "chk2")->isChecked());
                          EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isChecked());
-                         EXPECT_TRUE(named<QCheckBox>(w, "chk3")->isEnabled());
+                         EXPECT_FALSE(unavailable(named(w, "chk3")));
                          choose(w, "chk1");  // untick
                          choose(w, "chk3");  // tick: electronic publication alone passes from 2012
                          EXPECT_FALSE(p.context.screen(ScreenId::frmPub).control("chk1").checked);
@@ -41,7 +41,7 @@ TEST(PublicationDialogs, PrintedMatterTicksPersistAcrossNamesWhileTheElectronicB
                                            EXPECT_FALSE(named<QCheckBox>(w, "chk1")->isChecked());
                                            EXPECT_TRUE(named<QCheckBox>(w, "chk2")->isChecked());
                                            EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isChecked());
-                                           EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isEnabled());
+                                           EXPECT_TRUE(unavailable(named(w, "chk3")));
                                            EXPECT_EQ(named<QLabel>(w, "lblNote4")->text(),
                                                      "Seed exchange lists are not acceptable.");
                                            click(w, "cmdNext");
@@ -73,7 +73,7 @@ TEST(PublicationDialogs, DescIllustrationTickIsGoneWhenItsNotesClose) {
         {{"frmDesc",
           [&](QWidget* w) {
               EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
-              EXPECT_TRUE(named<QCheckBox>(w, "chk3")->isEnabled());
+              EXPECT_FALSE(unavailable(named(w, "chk3")));
               choose(w, "chk3");
               choose(w, "chk2");
               EXPECT_TRUE(named<QCheckBox>(w, "chk3")->isChecked());

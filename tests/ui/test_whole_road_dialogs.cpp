@@ -36,7 +36,7 @@ TEST(WholeRoadDialogs, SpeciesOf1980FromTitleToCorrectAndNewName) {
         {"frmPub",
          [](QWidget* w) {
              EXPECT_TRUE(named<QCheckBox>(w, "chk1")->isChecked());
-             EXPECT_FALSE(named<QCheckBox>(w, "chk3")->isEnabled());
+             EXPECT_TRUE(unavailable(named<QCheckBox>(w, "chk3")));
              click(w, "cmdNext");
          }},
         {"frmAuthAccept", press("cmdYes")},
