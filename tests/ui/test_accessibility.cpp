@@ -801,5 +801,55 @@ TEST(TickBoxes, ABoxThatWillNotTickIsToldUnavailableUnderItsCaption) {
     }
 }
 
+// A box that will not tick is a stop of the keyboard, told unavailable, and no way of
+// ticking it ticks it.
+struct Refusal {
+    const char* what;
+    std::function<void(QAbstractButton*)> tryIt;
+};
+
+const Refusal kRefusals[] = {
+    {"Space", [](QAbstractButton* b) { QTest::keyClick(b, Qt::Key_Space); }},
+    {"a click",
+     [](QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }},
+    {"a screen reader's Toggle",
+     [](QAbstractButton* b) {
+         QAccessibleActionInterface* actions = faceOf(b)->actionInterface();
+         ASSERT_NE(actions, nullptr);
+         EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+         actions->doAction(QAccessibleActionInterface::toggleAction());
+     }},
+};
+
+TEST(TickBoxes, TabReachesABoxThatWillNotTickWhichRefusesEveryTick) {
+    for (const ScreenId id : {ScreenId::frmPub, ScreenId::frmDesc}) {
+        for (const Refusal& r : kRefusals) {
+            UiProgram p;
+            p.state.PubYear = 1980;
+            p.state.RankKind = 5;
+            const Screen& screen = p.context.screen(id);
+            const std::string what = std::string(screen.name()) + ", " + r.what;
+            const QString name = QString::fromStdString(std::string(screen.name()));
+            EXPECT_EQ(p.showWith(id, {{name,
+                                       [&](QWidget* w) {
+                                           auto* box = named<QAbstractButton>(w, "chk3");
+                                           ASSERT_TRUE(faceOf(box)->state().disabled) << what;
+                                           // From the box above it, Tab comes to it.
+                                           named(w, "chk2")->setFocus(Qt::TabFocusReason);
+                                           QTest::keyClick(named(w, "chk2"), Qt::Key_Tab);
+                                           EXPECT_EQ(w->focusWidget(), box) << what;
+                                           EXPECT_TRUE(faceOf(box)->state().focused) << what;
+                                           r.tryIt(box);
+                                           QTest::qWait(QApplication::doubleClickInterval() + 10);
+                                           EXPECT_FALSE(box->isChecked()) << what;
+                                           EXPECT_FALSE(screen.control("chk3").checked) << what;
+                                           p.host.endProgram();
+                                       }}}),
+                      "")
+                << what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brelin::test
