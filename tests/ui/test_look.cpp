@@ -130,10 +130,10 @@ TEST(Look, ADisabledBoxsCaptionReadsGreyWhateverTheDesktopsPalette) {
             Look look(p, id);
             look.in(5, id == ScreenId::frmPub ? 2012 : 1900);
             auto* box = look.find<QAbstractButton>("chk3");
-            ASSERT_TRUE(box->isEnabled());
+            ASSERT_FALSE(unavailable(box));
             EXPECT_LT(darkestGrey(pictureOf(captionOf(box))), qGray(disabledText().rgb()));
             look.in(5, id == ScreenId::frmPub ? 2011 : 1980);
-            ASSERT_FALSE(box->isEnabled());
+            ASSERT_TRUE(unavailable(box));
             EXPECT_GE(darkestGrey(pictureOf(captionOf(box))), qGray(disabledText().rgb()));
             EXPECT_LT(darkestGrey(pictureOf(captionOf(box))), 255);  // the caption is drawn
         }
