@@ -336,6 +336,68 @@ TEST(Arrival, EveryScreenInEveryLookIsHeardWholeAndInReadingOrder) {
     });
 }
 
+// Notes follow the answer they belong to, and a reference at the foot its question: heard
+// on arrival from the real showing, with the focus where it lands.
+struct Heard {
+    ScreenId screen;
+    int kind, year;
+    std::vector<const char*> inOrder;  // pieces of what is heard, one after another
+};
+
+const Heard kHeard[] = {
+    {ScreenId::frmKindOfName,
+     5,
+     1980,
+     {"Is the name:", "An original name?", "being newly described"}},
+    {ScreenId::frmPub,
+     5,
+     1980,
+     {"Tick boxes if true.", "Was the name", "Published in acceptable printed matter?",
+      "Public meetings", "theses (unless equivalent to a book) are not acceptable.",
+      "Seed exchange lists are not acceptable."}},
+    {ScreenId::frmPub, 5, 1950, {"Was the name", "theses are acceptable.", "Seed exchange lists"}},
+    {ScreenId::frmConserve,
+     5,
+     1980,
+     {"Is the name listed as:", "Neither?", "If in doubt look it up"}},
+    {ScreenId::frmPubTime, 5, 1980, {"In what year was the name published?", "See Art. 31.1-31.3"}},
+    {ScreenId::frmDesc,
+     5,
+     1980,
+     {"Tick box if all conditions satisfied", "Was the name accompanied by:",
+      "A description or diagnosis in Latin?", "There are special provisions"}},
+    {ScreenId::frmCombLegit, 5, 1980, {"Is the epithet combined with a legitimate genus?", "Yes"}},
+};
+
+TEST(Arrival, NotesAndReferencesAreHeardAfterWhatTheyBelongTo) {
+    for (const Heard& row : kHeard) {
+        UiProgram p;
+        p.state.PubYear = static_cast<std::int16_t>(row.year);
+        p.state.RankKind = static_cast<std::int16_t>(row.kind);
+        p.state.ParentTerm = "genus";
+        p.state.NameTerm = "epithet";
+        const std::string what =
+            std::string(screenName(row.screen)) + " (" + std::to_string(row.year) + ")";
+        const QString name = QString::fromStdString(std::string(screenName(row.screen)));
+        EXPECT_EQ(p.showWith(row.screen, {{name,
+                                           [&](QWidget* w) {
+                                               const QString heard = heardOnArrival(
+                                                   static_cast<QDialog*>(w), w->focusWidget());
+                                               qsizetype from = 0;
+                                               for (const char* piece : row.inOrder) {
+                                                   const qsizetype at = heard.indexOf(piece, from);
+                                                   EXPECT_GE(at, 0)
+                                                       << what << ": \"" << piece
+                                                       << "\" not next in \"" << str(heard) << "\"";
+                                                   if (at >= 0) from = at + 1;
+                                               }
+                                               p.host.endProgram();
+                                           }}}),
+                  "")
+            << what;
+    }
+}
+
 // --- Texts that come up while a screen is up -------------------------------------------------
 
 struct Appearing {
