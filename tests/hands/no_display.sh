@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The program started where no display can be opened: no DISPLAY, an X display that is not
+# there, Wayland with no compositor. Each time it must say so in one line naming the display,
+# end with status 1 and leave no core dump.
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+# Cases: what is set in the environment | a word the line must name.
+cases=(
+  "|DISPLAY is not set"
+  "DISPLAY=:4711|\":4711\""
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brelin-no-compositor|\"brelin-no-compositor\""
+)
+for case in "${cases[@]}"; do
+  settings=${case%%|*}
+  names=${case#*|}
+  # A core dump would be written to the working folder, here an empty one of our own.
+  (cd "$work" && ulimit -c unlimited &&
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" $settings \
+      timeout 20 "$program" >"$work/out" 2>"$work/err")
+  status=$?
+  lines=$(grep -c . "$work/err")
+  what="${settings:-nothing set}"
+  if [ "$status" -ne 1 ]; then
+    echo "FAILED $what: status $status, not 1"; failed=1
+  elif [ "$lines" -ne 1 ] || ! grep -qF "$names" "$work/err" || ! grep -qi display "$work/err"; then
+    echo "FAILED $what: not one line naming $names:"; sed 's/^/  /' "$work/err"; failed=1
+  elif [ -s "$work/out" ] || compgen -G "$work/core*" >/dev/null; then
+    echo "FAILED $what: output or a core dump left behind"; failed=1
+  else
+    echo "passed $what: $(cat "$work/err")"
+  fi
+  rm -f "$work"/core* "$work/out" "$work/err"
+done
+exit $failed

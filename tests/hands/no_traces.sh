@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The program on a desktop with no session bus and no runtime folder, in a home and a
+# temporary folder of its own, under strace: from start to Exit it runs no other program,
+# writes nothing into either folder, makes no folder anywhere and leaves no process behind.
+set -u
+program=$1
+for tool in Xvfb xdotool strace; do
+  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
+done
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/home" "$work/tmp"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+display=":$(head -n1 "$work/display")"
+[ "$display" != ":" ] || { echo "Xvfb did not start"; exit 1; }
+
+# Only what a bare desktop session without a bus or runtime folder would hand over.
+env -i PATH="/usr/bin:/bin" HOME="$work/home" TMPDIR="$work/tmp" DISPLAY="$display" \
+  LANG=C.UTF-8 strace -f -qq -o "$work/trace" -e trace=execve,mkdir,mkdirat,creat,open,openat \
+  "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+for _ in $(seq 200); do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Brelin Version 6$' 2>/dev/null | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no title window"; cat "$work/app.log"; exit 1; }
+sleep 1  # whatever start-up would launch has been launched by now
+DISPLAY=$display xdotool windowfocus --sync "$window" 2>/dev/null
+DISPLAY=$display xdotool key alt+x  # "E&xit"
+# strace ends only when every process it traces has ended: wait for the program itself.
+program_pid=$(pgrep -P "$app_pid" | head -n1)
+for _ in $(seq 100); do
+  [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null || break
+  sleep 0.1
+done
+failed=0
+# Whatever the program started and left running still carries this home in its environment.
+for p in /proc/[0-9]*; do
+  case "${p#/proc/}" in "$app_pid" | "$program_pid") continue ;; esac
+  if tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qx "HOME=$work/home"; then
+    echo "FAILED: left running: $(tr '\0' ' ' 2>/dev/null <"$p/cmdline")"
+    kill "${p#/proc/}" 2>/dev/null
+    failed=1
+  fi
+done
+sleep 0.5
+if kill -0 "$app_pid" 2>/dev/null && { [ -z "$program_pid" ] || kill -0 "$program_pid" 2>/dev/null; }; then
+  echo "FAILED: Exit did not end the program"
+  failed=1
+  kill "$app_pid"
+fi
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || { echo "FAILED: status $status"; cat "$work/app.log"; failed=1; }
+# The program's own start is the only execve; whatever it started would be another.
+others=$(grep 'execve(' "$work/trace" | grep -v "execve(\"$program\"")
+[ -z "$others" ] || { echo "FAILED: other programs run:"; echo "$others"; failed=1; }
+made=$(grep -E 'mkdir(at)?\(' "$work/trace" | grep -v ' = -1 ')
+[ -z "$made" ] || { echo "FAILED: folders made:"; echo "$made"; failed=1; }
+written=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' "$work/trace" | grep -v ' = -1 ' |
+  grep -v -E '"/dev/(null|tty|shm/[^"]*)"|"/dev/dri/')
+[ -z "$written" ] || { echo "FAILED: files opened for writing:"; echo "$written"; failed=1; }
+left=$(find "$work/home" "$work/tmp" -mindepth 1)
+[ -z "$left" ] || { echo "FAILED: left in the home or temporary folder:"; echo "$left"; failed=1; }
+[ "$failed" -eq 0 ] && echo "1 passed, 0 failed"
+exit $failed
