@@ -10,8 +10,9 @@ packages=(
   # What the program needs at run time beyond what its libraries bring: the SVG plugin for
   # its icon and the faces its screens' fonts map to.
   libqt6svg6 fonts-liberation2 fonts-urw-base35
-  # The real program under a private X server, driven from the keyboard.
-  xvfb xauth xdotool
+  # The real program under a private X server, driven from the keyboard and the pointer; its
+  # system calls traced for files and programs it must not touch.
+  xvfb xauth xdotool strace
   # The screens under a window manager, read from outside (window properties, pictures of
   # windows), and the dark desktop looks they are checked under: a qt6ct colour scheme and
   # the Adwaita styles.

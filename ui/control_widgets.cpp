@@ -1,5 +1,6 @@
 #include "control_widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -7,11 +8,40 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
+#include <limits>
 
 #include "accessibility.h"
 #include "screen_style.h"
 
 namespace brelin {
+
+namespace {
+
+// A command button whose access key presses it at once, as Return presses the default
+// button, and not at the end of Qt's animated press some 100 ms later: whatever the hand
+// did in that time went to the screen still up, which then answered twice or answered a
+// question already gone. A key presses only a button of the window in front; a screen
+// beneath its verdict, help screen or message is not the one being asked.
+class CommandButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Shortcut) {
+            const auto* shortcut = static_cast<QShortcutEvent*>(event);
+            if (!shortcut->isAmbiguous() && shortcut->key() == this->shortcut()) {
+                const QWidget* front = QApplication::activeModalWidget();
+                if (!front || front == window()) click();
+                return true;
+            }
+        }
+        return QPushButton::event(event);
+    }
+};
+
+}  // namespace
 
 QLabel* makeLabel(const Control& c, QLabel* label) {
     QLabel* l = label ? label : new ScreenText;
@@ -62,6 +92,9 @@ QLabel* makeCaption(const Control& c, QAbstractButton* box, QObject* clicks) {
 
 QLineEdit* makeTextBox(const Control& c) {
     auto* e = new TextBox;
+    // A box takes its text whole, however long: cut at Qt's usual 32,767 characters, a
+    // long paste would be read as the year that its first part happens to make.
+    e->setMaxLength(std::numeric_limits<int>::max());
     e->setFont(toQFont(c.font));
     e->setFrame(c.framed);
     paint(e, c.background, c.foreground);
@@ -69,7 +102,7 @@ QLineEdit* makeTextBox(const Control& c) {
 }
 
 QPushButton* makeButton(const Control& c) {
-    auto* b = new QPushButton(toQString(c.caption));
+    auto* b = new CommandButton(toQString(c.caption));
     b->setObjectName(toQString(c.name));
     b->setFont(toQFont(c.font));
     switch (c.place) {

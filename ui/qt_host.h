@@ -10,6 +10,7 @@
 
 class QDialog;
 class QImage;
+class QObject;
 
 namespace brelin {
 
@@ -49,6 +50,8 @@ class QtHost : public Host {
     void standOver(QDialog* dialog, const Screen& screen);
 
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
+    // Keeps a hurried hand's clicks and keys from a screen it has not seen yet.
+    std::unique_ptr<QObject> hurriedHands_;
     bool ended_ = false;
     int showings_ = 0;
 };

@@ -1,0 +1,204 @@
+"""A private desktop for driving the real program as a hand does.
+
+A private X server (optionally with openbox), a private session bus with its accessibility
+bus, and the program. Pointer and keys go in through xdotool, as from a user's hand; the
+accessibility bus is used only to learn where a button is drawn, and xdotool tells which
+windows are up. Every process started here is ended by its id.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+WAIT = 10  # seconds for one window or state to come
+
+
+class Failure(Exception):
+    pass
+
+
+class Desk:
+    def __init__(self, window_manager=False):
+        self.tmp = tempfile.mkdtemp(prefix="brelin-hands-")
+        self.started = []  # (what, Popen), in the order started
+        self.window_manager = window_manager
+        self.program = None
+        self.env = None
+
+    # --- processes ---------------------------------------------------------------------
+
+    def spawn(self, what, argv, env, **kw):
+        kw.setdefault("stdin", subprocess.DEVNULL)
+        kw.setdefault("stdout", subprocess.DEVNULL)
+        kw.setdefault("stderr", subprocess.DEVNULL)
+        p = subprocess.Popen(argv, env=env, start_new_session=True, **kw)
+        self.started.append((what, p))
+        return p
+
+    def end(self, p):
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(p.pid, sig)
+            except ProcessLookupError:
+                return
+            try:
+                p.wait(3)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        try:
+            os.killpg(p.pid, signal.SIGKILL)  # what the leader started in its group
+        except ProcessLookupError:
+            pass
+
+    def start(self):
+        home = os.path.join(self.tmp, "home")
+        run = os.path.join(self.tmp, "run")
+        for d in (home, run):
+            os.makedirs(d, mode=0o700)
+        rfd, wfd = os.pipe()
+        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(wfd), "-nolisten", "tcp", "-screen", "0",
+                            "1280x1024x24"], None, pass_fds=(wfd,))
+        os.close(wfd)
+        number = b""
+        deadline = time.time() + WAIT
+        while not number.endswith(b"\n") and time.time() < deadline:
+            chunk = os.read(rfd, 16)
+            if not chunk:
+                break
+            number += chunk
+        os.close(rfd)
+        if not number.strip():
+            raise Failure("Xvfb gave no display number")
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
+                            "QT_QPA_PLATFORM", "SESSION_MANAGER", "XDG_SESSION_TYPE")}
+        env.update(DISPLAY=":" + number.decode().strip(), HOME=home, XDG_RUNTIME_DIR=run,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        if self.window_manager:
+            self.spawn("openbox", ["openbox", "--sm-disable"], env)
+            # openbox is up once it has set the desktop's properties.
+            self.until("openbox", lambda: subprocess.run(
+                ["xdotool", "get_desktop"], env=env, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL).returncode == 0)
+        bus = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         env, stdout=subprocess.PIPE)
+        address = bus.stdout.readline().decode().strip()
+        if not address:
+            raise Failure("dbus-daemon gave no address")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+        self.env = env
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        os.environ["DISPLAY"] = env["DISPLAY"]
+        import pyatspi  # only now: it connects to the session bus in the environment
+        self.pyatspi = pyatspi
+
+    def run_program(self, program):
+        if self.program is not None:
+            self.end(self.program)
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.log = os.path.join(self.tmp, "program.log")
+        with open(self.log, "wb") as log:
+            self.program = self.spawn("program", [program], env, stdout=log, stderr=subprocess.STDOUT)
+
+    def program_log(self):
+        try:
+            with open(self.log, "rb") as f:
+                return f.read().decode("utf-8", "replace")[-2000:]
+        except OSError:
+            return ""
+
+    def stop(self):
+        for what, p in reversed(self.started):
+            self.end(p)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # --- looking -----------------------------------------------------------------------
+
+    def until(self, what, test, seconds=WAIT):
+        deadline = time.time() + seconds
+        while True:
+            found = test()
+            if found:
+                return found
+            if time.time() > deadline:
+                raise Failure("%s did not come; windows up: %s" % (what, self.describe()))
+            time.sleep(0.03)
+
+    def xdo(self, *args):
+        r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True)
+        return r.stdout
+
+    def windows(self):
+        """The titles of the program's windows on the screen, in no order."""
+        if self.program is None or self.program.poll() is not None:
+            return []
+        ids = self.xdo("search", "--onlyvisible", "--pid", self.program.pid, "--name", ".").split()
+        titles = []
+        for i in ids:
+            name = self.xdo("getwindowname", i).strip()
+            if name:
+                titles.append(name)
+        return sorted(titles)
+
+    def describe(self):
+        if self.program is not None and self.program.poll() is not None:
+            return "none: the program ended with status %d" % self.program.returncode
+        return ", ".join(self.windows()) or "none"
+
+    def alone(self, title, seconds=WAIT):
+        """Waits until the window of that title is the program's only window up."""
+        self.until(title, lambda: self.windows() == [title], seconds)
+
+    def stays(self, titles, seconds=0.8):
+        """The windows up stay exactly these for a while: nothing more happens on its own."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            now = self.windows()
+            if now != sorted(titles):
+                raise Failure("expected %s to stay up, got %s" % (sorted(titles), now))
+            time.sleep(0.05)
+
+    def app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for a in desktop:
+            if a is not None and a.name == "Brelin":
+                return a
+        return None
+
+    def button_centre(self, window_title, button_name):
+        """Where on the screen the middle of the named button of that window is drawn."""
+        def find():
+            app = self.app()
+            if app is None:
+                return None
+            app.clearCache()
+            for w in app:
+                if w is None or w.name.strip() != window_title:
+                    continue
+                stack = [w]
+                while stack:
+                    acc = stack.pop()
+                    if acc.getRoleName() == "push button" and acc.name == button_name:
+                        e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+                        if e.width > 0 and e.height > 0:
+                            return (e.x + e.width // 2, e.y + e.height // 2)
+                    stack.extend(c for c in acc if c is not None)
+            return None
+        return self.until("button %r of %s" % (button_name, window_title), find)
+
+    # --- acting ------------------------------------------------------------------------
+
+    def focus(self, title):
+        ids = self.xdo("search", "--onlyvisible", "--pid", self.program.pid, "--name",
+                       "^%s$" % title).split()
+        if ids:
+            self.xdo("windowfocus", "--sync", ids[0])
+
+    def keys(self, *chain):
+        """One xdotool chain, so that its keys and pauses keep their timing."""
+        self.xdo(*chain)

@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+"""The real program driven by a hurried hand: double-clicks, access keys followed at once by
+a click or another key, and digits typed right after an access key.
+
+    hurried_hands.py PROGRAM [--window-manager] [CASE ...]
+
+Each case starts the program afresh on a private X server (with openbox when asked), walks
+to its screen from the keyboard, does what a hurried hand does, and checks which windows
+come up and stay: no answer is given to a question the user never saw, no message or
+verdict comes twice, and what the user types after an access key reaches the screen it
+opened.
+"""
+import signal
+import sys
+import time
+
+from desk import Desk, Failure
+
+YEAR_SCREEN = "frmPubTime"
+MESSAGE = "Brelin"  # the title of the year screen's message box
+
+
+def to_year_screen(desk, program):
+    desk.run_program(program)
+    desk.alone("Brelin Version 6")
+    desk.focus("Brelin Version 6")
+    desk.keys("key", "alt+n")
+    desk.alone("frmRank")
+    desk.keys("key", "alt+n")  # "Species" is selected on the first showing
+    desk.alone(YEAR_SCREEN)
+
+
+def give_year(desk, program, year, then):
+    to_year_screen(desk, program)
+    desk.keys("type", "--delay", "20", year)
+    desk.keys("key", "Return")
+    desk.alone(then)
+
+
+def double_click(desk, x, y, gap_ms):
+    desk.keys("mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", gap_ms, "1")
+
+
+def later_click(desk, x, y):
+    """A deliberate click, well past the desktop's double-click time."""
+    time.sleep(1.0)
+    desk.keys("mousemove", "--sync", x, y, "click", "1")
+
+
+def most_messages(desk, seconds=1.2):
+    """The most message boxes seen up at once over a while."""
+    most = 0
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        most = max(most, desk.windows().count(MESSAGE))
+        time.sleep(0.02)
+    return most
+
+
+# --- the cases -------------------------------------------------------------------------
+
+def double_click_next_answers_one_question(gap_ms):
+    """A species of 1894: a double-click on Next of frmConserve answers frmConserve alone;
+    frmNameOfSp, whose Next lies under the pointer, waits for an answer of its own, and a
+    click on it later answers it."""
+    def case(desk, program):
+        give_year(desk, program, "1894", "frmConserve")
+        x, y = desk.button_centre("frmConserve", "Next")
+        double_click(desk, x, y, gap_ms)
+        desk.alone("frmNameOfSp")
+        desk.stays(["frmNameOfSp"])
+        later_click(desk, *desk.button_centre("frmNameOfSp", "Next"))
+        desk.alone("frmValidPartner")
+    return case
+
+
+def double_click_yes_leaves_the_verdict_up(gap_ms):
+    """1752.6 rounds to 1753: a double-click on Yes of frmProscribed opens the Invalid
+    verdict, which stays up until the user leaves it."""
+    def case(desk, program):
+        give_year(desk, program, "1752.6", "frmProscribed")
+        x, y = desk.button_centre("frmProscribed", "Yes")
+        double_click(desk, x, y, gap_ms)
+        desk.alone("frmInvalid")
+        desk.stays(["frmInvalid"])
+        later_click(desk, *desk.button_centre("frmInvalid", "New Name"))
+        desk.alone("frmRank")
+    return case
+
+
+def access_key_then_return_gives_one_message(desk, program):
+    """abc, then Alt+N and Return at once: one message. The Return closes it when it comes
+    after the message has the keyboard, and is lost when it comes before; a deliberate
+    Return then closes it."""
+    to_year_screen(desk, program)
+    desk.keys("type", "abc")
+    desk.keys("key", "--delay", "10", "alt+n", "Return")
+    most = most_messages(desk)  # one closed at once may come and go unseen here
+    if most > 1:
+        raise Failure("%d messages came up at once, not one" % most)
+    if desk.windows() != [YEAR_SCREEN]:
+        desk.keys("key", "Return")
+    desk.alone(YEAR_SCREEN)
+    desk.stays([YEAR_SCREEN])
+
+
+def access_key_then_click_gives_one_message(desk, program):
+    """abc, then Alt+N and within 10 ms a click on Next: one message, which OK closes."""
+    to_year_screen(desk, program)
+    x, y = desk.button_centre(YEAR_SCREEN, "Next")
+    desk.keys("mousemove", "--sync", x, y)
+    desk.keys("type", "abc")
+    desk.keys("key", "alt+n", "sleep", "0.01", "click", "1")
+    most = most_messages(desk)
+    if most != 1:
+        raise Failure("%d messages came up at once, not one" % most)
+    if desk.windows() != [YEAR_SCREEN]:  # the click may have landed on the message's OK
+        desk.keys("key", "Return")
+    desk.alone(YEAR_SCREEN)
+    desk.stays([YEAR_SCREEN])
+
+
+def access_key_then_click_on_help_opens_only_the_verdict(desk, program):
+    """frmNameOfSp with a box ticked, then Alt+N and within 10 ms a click on "Notes on
+    orthography": the Invalid verdict alone; after New Name no help screen is left."""
+    give_year(desk, program, "1980", "frmConserve")
+    desk.keys("key", "alt+n")
+    desk.alone("frmNameOfSp")
+    desk.keys("key", "Tab", "key", "space")  # the first box of the frame, ticked
+    time.sleep(0.3)
+    x, y = desk.button_centre("frmNameOfSp", "Notes on orthography")
+    desk.keys("mousemove", "--sync", x, y)
+    desk.keys("key", "alt+n", "sleep", "0.01", "click", "1")
+    desk.alone("frmInvalid")
+    desk.stays(["frmInvalid"])
+    desk.keys("key", "alt+n")
+    desk.alone("frmRank")
+    desk.stays(["frmRank"])
+
+
+def access_key_then_another_answers_once(desk, program):
+    """On frmConserve, Alt+H and within 10 ms Alt+N: the notes open over the question, and
+    the Next of the question beneath them does not answer it."""
+    give_year(desk, program, "1980", "frmConserve")
+    desk.keys("key", "--delay", "10", "alt+h", "alt+n")
+    desk.until("the notes over frmConserve",
+               lambda: desk.windows() == ["frmConserve", "frmConserveNotes"])
+    desk.stays(["frmConserve", "frmConserveNotes"])
+
+
+def digits_after_access_key_reach_the_year_box(pause):
+    """On frmRank, Alt+N and the year typed `pause` seconds later: the year screen gets
+    every digit, so 1980 passes with no message and frmConserve comes."""
+    def case(desk, program):
+        desk.run_program(program)
+        desk.alone("Brelin Version 6")
+        desk.focus("Brelin Version 6")
+        desk.keys("key", "alt+n")
+        desk.alone("frmRank")
+        desk.keys("key", "alt+n", "sleep", pause, "type", "--delay", "15", "1980")
+        time.sleep(0.3)
+        desk.keys("key", "Return")
+        desk.alone("frmConserve")
+    return case
+
+
+CASES = {
+    "double_click_next_80ms": double_click_next_answers_one_question(80),
+    "double_click_next_250ms": double_click_next_answers_one_question(250),
+    "double_click_yes_80ms": double_click_yes_leaves_the_verdict_up(80),
+    "double_click_yes_250ms": double_click_yes_leaves_the_verdict_up(250),
+    "access_key_then_return": access_key_then_return_gives_one_message,
+    "access_key_then_click": access_key_then_click_gives_one_message,
+    "access_key_then_click_on_help": access_key_then_click_on_help_opens_only_the_verdict,
+    "access_key_then_another": access_key_then_another_answers_once,
+    "digits_0ms_after_access_key": digits_after_access_key_reach_the_year_box("0"),
+    "digits_30ms_after_access_key": digits_after_access_key_reach_the_year_box("0.03"),
+    "digits_70ms_after_access_key": digits_after_access_key_reach_the_year_box("0.07"),
+    "digits_100ms_after_access_key": digits_after_access_key_reach_the_year_box("0.1"),
+}
+
+
+def on_term(signum, frame):
+    raise Failure("stopped by signal %d" % signum)
+
+
+def main():
+    args = sys.argv[1:]
+    if not args:
+        print(__doc__)
+        return 2
+    program = args.pop(0)
+    window_manager = "--window-manager" in args
+    chosen = [a for a in args if not a.startswith("--")] or list(CASES)
+    signal.signal(signal.SIGTERM, on_term)
+    desk = Desk(window_manager=window_manager)
+    failed = []
+    try:
+        desk.start()
+        for name in chosen:
+            try:
+                CASES[name](desk, program)
+                print("passed", name, flush=True)
+            except Failure as f:
+                failed.append(name)
+                print("FAILED %s: %s" % (name, f), flush=True)
+                log = desk.program_log().strip()
+                if log:
+                    print("  the program said:\n    " + log.replace("\n", "\n    "), flush=True)
+    finally:
+        desk.stop()
+    print("%d passed, %d failed%s" % (len(chosen) - len(failed), len(failed),
+                                      " (with openbox)" if window_manager else ""))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
