@@ -21,6 +21,7 @@ def build():
     sh("cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release", stdout=subprocess.DEVNULL)
     sh("cmake", "--build", BUILD, "--parallel", str(min(6, os.cpu_count() or 1)), "--target",
        "bench_flow", "startup_probe", "bare_dialog", "bare_title", "screen_probe", "scale_probe",
+       "refusal_probe",
        stdout=subprocess.DEVNULL)
 
 
@@ -109,6 +110,16 @@ def scale(env):
     print(f"| 10,000 names: dialogs built | {dialogs} | | | one each |")
 
 
+def refusals(env):
+    out = subprocess.run([exe("refusal_probe"), "3000"], env=env, capture_output=True, text=True,
+                         timeout=1800).stdout.split()
+    rss100, rss_end, windows = int(out[3]), int(out[5]), int(out[7])
+    print(f"| 3,000 refused years, under Xvfb: resident memory after 100 / after 3,000 | "
+          f"{rss100 / 1024:.1f} MiB | {rss_end / 1024:.1f} MiB | +{(rss_end - rss100) / 1024:.2f} MiB "
+          f"| +1 MiB |")
+    print(f"| 3,000 refused years: windows Qt keeps at the end | {windows} | | | |")
+
+
 def main():
     build()
     print(f"machine: {os.cpu_count()} cores; {RUNS} runs each, medians")
@@ -124,6 +135,11 @@ def main():
     flow()
     if "--quick" not in sys.argv:
         scale(offscreen)
+        with Xvfb() as x:
+            # No session bus: the probe must not launch one.
+            xenv = dict(os.environ, DISPLAY=x.display, DBUS_SESSION_BUS_ADDRESS="disabled:")
+            xenv.pop("QT_QPA_PLATFORM", None)
+            refusals(xenv)
 
 
 if __name__ == "__main__":

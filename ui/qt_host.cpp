@@ -217,7 +217,8 @@ void QtHost::message(const std::string& text) {
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     // Message text and OK only: no picture on the button either, which some desktops' styles
-    // would give a standard button.
+    // would give a standard button. Each such picture, once drawn, also stayed in Qt's pixmap
+    // cache, a new one with every box: memory grew with every refused year.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.setObjectName(QStringLiteral("messageBox"));
     if (over)
