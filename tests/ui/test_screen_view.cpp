@@ -14,9 +14,13 @@ struct TextBoxOf {
     const char* box;
 };
 
-// Texts a line edit does not show as they are: longer than it holds, or not UTF-8.
+// Texts a line edit does not show as they are: not UTF-8. (The host's text boxes take a
+// text of any length, so no length makes one.)
 std::vector<std::string> textsNotShownAsTheyAre() {
-    return {std::string(static_cast<std::size_t>(QLineEdit().maxLength()) + 10, '9'), "Art. 9\xE9"};
+    return {"Art. 9\xE9",
+            "\xC0\xAF"
+            "1980",
+            std::string(40000, ' ') + "19\xFF"};
 }
 
 // A text short enough to read in a failure: its length and its two ends.
