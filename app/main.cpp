@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -7,6 +5,9 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "application.h"
 #include "context.h"
@@ -22,9 +23,11 @@ namespace {
 // so without what only a bus would bring (a screen reader finds it through the bus). With
 // no runtime folder, Qt makes one in the temporary folder when it looks there for a
 // sandbox's marker; while Qt starts, the temporary folder is a place where none can be made.
+// Both belong to Unix desktops; elsewhere there is nothing to leave.
 class LeaveNoTrace {
   public:
     LeaveNoTrace() {
+#ifdef Q_OS_UNIX
         if (!hasSessionBus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         if (!hasRuntimeFolder()) {
             hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
@@ -32,6 +35,7 @@ class LeaveNoTrace {
             qputenv("TMPDIR", "/dev/null");
             tempMoved_ = true;
         }
+#endif
     }
     // Once Qt has started: the temporary folder as it was.
     void started() {
@@ -48,6 +52,7 @@ class LeaveNoTrace {
     }
 
   private:
+#ifdef Q_OS_UNIX
     static bool hasSessionBus() {
         if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
         // The bus library's own next place: the user's bus in the runtime folder.
@@ -62,6 +67,7 @@ class LeaveNoTrace {
         return runtime.startsWith('/') && stat(runtime.constData(), &info) == 0 &&
                S_ISDIR(info.st_mode);
     }
+#endif
 
     bool tempMoved_ = false;
     bool hadTemp_ = false;

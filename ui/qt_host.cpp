@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QWindow>
 #include <cmath>
+#include <cstdint>
 
 #include "screen_view.h"
 

@@ -28,9 +28,14 @@ done
 display=":$(head -n1 "$work/display")"
 [ "$display" != ":" ] || { echo "Xvfb did not start"; exit 1; }
 
-# Only what a bare desktop session without a bus or runtime folder would hand over.
+# Only what a bare desktop session without a bus or runtime folder would hand over, and the
+# sanitizers' settings of a sanitizer build.
+sanitizers=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  [ -n "${!v:-}" ] && sanitizers+=("$v=${!v}")
+done
 env -i PATH="/usr/bin:/bin" HOME="$work/home" TMPDIR="$work/tmp" DISPLAY="$display" \
-  LANG=C.UTF-8 strace -f -qq -o "$work/trace" -e trace=execve,mkdir,mkdirat,creat,open,openat \
+  LANG=C.UTF-8 "${sanitizers[@]}" strace -f -qq -o "$work/trace" -e trace=execve,mkdir,mkdirat,creat,open,openat \
   "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
