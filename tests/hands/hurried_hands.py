@@ -150,12 +150,13 @@ def access_key_then_another_answers_once(desk, program):
 
 def digits_after_access_key_reach_the_year_box(pause):
     """On frmRank, Alt+N and the year typed `pause` seconds later: the year screen gets
-    every digit, so 1980 passes with no message and frmConserve comes."""
+    every digit, so 1980 passes with no message and frmConserve comes. The year screen has
+    been shown once before, as it has for any name but the first: keys that reach the X
+    server before the program has given the keyboard to the new window are not the
+    program's to keep, and a first showing that builds the window takes longest."""
     def case(desk, program):
-        desk.run_program(program)
-        desk.alone("Brelin Version 6")
-        desk.focus("Brelin Version 6")
-        desk.keys("key", "alt+n")
+        to_year_screen(desk, program)
+        desk.keys("key", "alt+b")
         desk.alone("frmRank")
         desk.keys("key", "alt+n", "sleep", pause, "type", "--delay", "15", "1980")
         time.sleep(0.3)
