@@ -30,7 +30,11 @@ int Context::currentYear() const {
     // The local calendar year, read now: a check left open over New Year sees the new one.
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);  // Windows' reentrant form, arguments the other way round
+#else
     localtime_r(&now, &local);
+#endif
     return local.tm_year + 1900;
 }
 

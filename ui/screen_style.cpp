@@ -5,6 +5,10 @@
 #include <QStyle>
 #include <QWidget>
 
+#ifdef Q_OS_WIN
+#include "windows_fonts.h"
+#endif
+
 namespace brelin {
 
 QColor toQColor(Rgb colour) {
@@ -90,6 +94,9 @@ void paint(QWidget* widget, std::optional<Rgb> background, Rgb foreground) {
 }
 
 QFont toQFont(const Font& font) {
+#ifdef Q_OS_WIN
+    return windowsFont(font);
+#else
     // Asked for by the installed family's own name: a family Qt finds at once costs no
     // fallback search. Arial and the system faces map to the metric-compatible Liberation
     // Sans; Bookman Old Style to URW Bookman, else the nearest serif. URW Bookman comes as
@@ -106,6 +113,7 @@ QFont toQFont(const Font& font) {
     f.setPointSizeF(font.points);
     f.setBold(font.bold);
     return f;
+#endif
 }
 
 }  // namespace brelin

@@ -1,0 +1,21 @@
+# The two Windows packages, made by cpack in the build folder: an installer (NSIS) and a
+# portable zip holding one folder to unpack anywhere and run brelin.exe from.
+set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_PACKAGE_VENDOR "The Brelin developers")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Brelin)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Brelin)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
+# The installer is made from the template beside this file: per user, without
+# administrator rights.
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
+set(CPACK_NSIS_PACKAGE_NAME "Brelin ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "Brelin ${PROJECT_VERSION}")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+# Each generator names its file: brelin-6.0-setup.exe and brelin-6.0-portable.zip, whose
+# folder is brelin-6.0-portable.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/cpack_names.cmake)
+set(BRELIN_WINDOWS_INSTALLER ${CMAKE_BINARY_DIR}/brelin-${PROJECT_VERSION}-setup.exe)
+set(BRELIN_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/brelin-${PROJECT_VERSION}-portable.zip)

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs what the Windows build and its tests need, where any is missing: the mingw-w64
+# cross compiler, Wine to run the result, NSIS and zip for the two packages, the host's Qt
+# tools that the cross build of Qt runs, and the build dependencies of Debian's source package
+# of Qt's base modules. Then fetches that source package into the cache folder it is given,
+# adding a source entry for the machine's own archive when apt has none yet.
+set -euo pipefail
+cache=${1:?usage: windows-setup.sh CACHE_FOLDER}
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/setup.sh"
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || {
+    echo "windows-setup: run as root or install sudo" >&2
+    exit 1
+  }
+  sudo=("sudo")
+fi
+
+packages=(
+  # The cross compiler with POSIX threads, which Qt's threads and std::thread need.
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  mingw-w64-x86-64-dev
+  # Qt's own build: the host tools it runs (moc, rcc, uic) come from Debian's packages.
+  qt6-base-dev-tools qt6-base-dev ninja-build perl python3 dpkg-dev
+  # Running and testing the result: Wine, a private X server with a window manager.
+  wine wine64 xvfb xauth xdotool x11-utils xclip openbox
+  # The two packages: the installer and the portable folder.
+  nsis zip unzip
+  # Telling which DLLs an executable needs, for the portable folder.
+  binutils
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "windows-setup: installing ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The source package of Qt's base modules, from the archive this machine already uses.
+mkdir -p "$cache"
+if ! ls "$cache"/src/qt6-base-*/CMakeLists.txt >/dev/null 2>&1; then
+  if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    # Add source entries beside each binary entry of the machine's own archive.
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] || continue
+      grep -q '^Types:.*deb-src' "$f" && continue
+      grep -q '^URIs:.*debian' "$f" || continue
+      sed 's/^Types: deb$/Types: deb-src/' "$f" |
+        "${sudo[@]}" tee "/etc/apt/sources.list.d/brelin-src-$(basename "$f")" >/dev/null
+    done
+    if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list &&
+      ! grep -q '^deb-src ' /etc/apt/sources.list; then
+      sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+        "${sudo[@]}" tee /etc/apt/sources.list.d/brelin-src.list >/dev/null
+    fi
+    "${sudo[@]}" apt-get update
+  fi
+  rm -rf "$cache/src" && mkdir -p "$cache/src"
+  (cd "$cache/src" && apt-get source --download-only qt6-base &&
+    dpkg-source --no-check -x qt6-base_*.dsc)
+fi

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Sets up, builds Brelin for Windows with the mingw-w64 cross compiler and the Qt that
+# scripts/windows-qt.sh builds once into the cache, and makes the two Windows packages in
+# the build folder: the installer and the portable zip. With --test it then runs the
+# Windows build's tests under Wine.
+#   scripts/windows.sh [--test]
+# BRELIN_JOBS caps the parallel jobs (default: one a processor); BRELIN_CACHE is where Qt's
+# source and build are kept (default: brelin/ in the user's cache folder);
+# BRELIN_WINDOWS_BUILD is the build folder (default: build-windows).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+run_tests=no
+case "${1:-}" in
+  --test) run_tests=yes ;;
+  "") ;;
+  *)
+    echo "usage: scripts/windows.sh [--test]" >&2
+    exit 2
+    ;;
+esac
+cache=${BRELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brelin}
+jobs=${BRELIN_JOBS:-$(nproc)}
+build=${BRELIN_WINDOWS_BUILD:-build-windows}
+
+scripts/windows-setup.sh "$cache"
+qt=$(scripts/windows-qt.sh "$cache" "$jobs")
+host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep '/cmake/Qt6/Qt6Config.cmake$' | head -n 1)")")
+cmake -S . -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DBRELIN_WINDOWS_PREFIXES="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DBRELIN_WERROR=ON
+cmake --build "$build" --parallel "$jobs"
+(cd "$build" && cpack)
+echo "windows: the installer:    $build/brelin-6.0-setup.exe"
+echo "windows: the portable zip: $build/brelin-6.0-portable.zip"
+if [ "$run_tests" = yes ]; then
+  ctest --test-dir "$build" --label-regex windows --output-on-failure --parallel "$jobs"
+fi

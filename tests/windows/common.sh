@@ -1,0 +1,92 @@
+# Shared by the tests of the Windows build under Wine; sourced, not run. Each test works
+# in a folder of its own with a Wine prefix of its own, copied from the one the
+# windows_wine_prefix test made, and stops every process it started: the X server and the
+# window manager by their ids, the prefix's Wine processes through that prefix's own
+# wineserver.
+set -u
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# Wine as the tests run it: no debugging chatter, no download of Mono or Gecko, no menu
+# entries or file associations written to the desktop; HOME and the XDG folders inside
+# the test's own folder, so that nothing lands in the user's.
+wine_environment() {
+  local work=$1
+  export WINEPREFIX=$work/prefix
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_DATA_HOME=$work/home/.local/share XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  unset WINEPATH QT_QPA_PLATFORM QT_PLUGIN_PATH QT_SCALE_FACTOR
+  WINE=$(command -v wine64 || command -v wine) || fail "Wine is not installed"
+  WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+}
+
+# A fresh prefix for the test, from the template the prefix test made.
+fresh_prefix() {
+  local template=$1
+  [ -f "$template/system.reg" ] || fail "no Wine prefix at $template (the windows_wine_prefix test makes it)"
+  rm -rf "$WINEPREFIX"
+  cp -a "$template" "$WINEPREFIX"
+}
+
+xvfb_pid=""
+openbox_pid=""
+stop_all() {
+  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && "$WINESERVER" -k 2>/dev/null
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+
+# A private X server (-displayfd: it picks a free display and tells which) with openbox,
+# so that there is a window in front to ask for.
+start_display() {
+  local work=$1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# The title of the window in front, or nothing.
+front_title() {
+  local id
+  id=$(xdotool getactivewindow 2>/dev/null) || return 0
+  xdotool getwindowname "$id" 2>/dev/null
+}
+
+# Waits until the window in front has the title given, up to SECONDS (default 30).
+expect_front() {
+  local title=$1 seconds=${2:-30} now=""
+  for _ in $(seq $((seconds * 10))); do
+    now=$(front_title)
+    [ "$now" = "$title" ] && return 0
+    sleep 0.1
+  done
+  fail "expected the window \"$title\" in front, found \"$now\" (${3:-})"
+}
+
+# Lists, one a line, every file under the prefix's user folders and every registry key
+# that names Brelin: what the program or its installer left behind.
+traces_of_brelin() {
+  (cd "$WINEPREFIX/drive_c" && find users ProgramData "Program Files" "Program Files (x86)" \
+    -iname '*brelin*' 2>/dev/null)
+  grep -ih '^\[.*brelin' "$WINEPREFIX"/*.reg 2>/dev/null
+  return 0
+}

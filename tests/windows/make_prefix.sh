@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the Wine prefix that the other Windows tests copy, each into a fresh one of its own:
+# Wine's first start in a prefix takes most of a minute, a copy a moment.
+#   make_prefix.sh PREFIX_FOLDER
+set -u
+target=$1
+. "$(dirname "$0")/common.sh"
+work=$(dirname "$target")/prefix-making
+rm -rf "$work" "$target" && mkdir -p "$work"
+wine_environment "$work"
+trap 'stop_all; rm -rf "$work"' EXIT
+unset DISPLAY
+"$WINE" wineboot --init >"$work/wineboot.log" 2>&1
+"$WINESERVER" -w
+[ -f "$WINEPREFIX/system.reg" ] || fail "wineboot made no prefix: $(tail -n 20 "$work/wineboot.log")"
+mv "$WINEPREFIX" "$target"
+echo "the Wine prefix: made"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a console test program built for Windows under Wine, in a fresh prefix, and passes
+# on its status.
+#   run_headless.sh PROGRAM.exe TEMPLATE_PREFIX WORK_FOLDER [ARGUMENTS...]
+set -u
+program=$1 template=$2 work=$3
+shift 3
+. "$(dirname "$0")/common.sh"
+rm -rf "$work" && mkdir -p "$work"
+wine_environment "$work"
+trap 'stop_all' EXIT
+unset DISPLAY
+fresh_prefix "$template"
+"$WINE" "$program" "$@"
