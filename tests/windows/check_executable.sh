@@ -18,7 +18,10 @@ done
 
 resources=$(x86_64-w64-mingw32-windres -J coff -O rc -i "$exe" 2>&1) ||
   fail "no resources in $exe: $resources"
-grep -Eq '^1 ICON|ICON ' <<<"$resources" || fail "no icon resource"
+# The icon: the group Explorer and the window frames take (Qt's Windows plugin asks for it
+# by this name), and its images.
+grep -Fq '"IDI_ICON1" 14 /* RT_GROUP_ICON */' <<<"$resources" || fail "no icon group IDI_ICON1"
+grep -Eq '^[0-9]+ 3 /\* RT_ICON \*/' <<<"$resources" || fail "no icon images"
 grep -q 'VERSIONINFO' <<<"$resources" || fail "no version information"
 grep -Eq 'FILEVERSION 6, ?0, ?0, ?0' <<<"$resources" || fail "the file version is not 6.0"
 while IFS='|' read -r name value; do

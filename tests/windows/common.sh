@@ -34,6 +34,8 @@ fresh_prefix() {
   cp -a "$template" "$WINEPREFIX"
 }
 
+# Set by a test that passed: its prefix goes too, the copies being large.
+passed=no
 xvfb_pid=""
 openbox_pid=""
 stop_all() {
@@ -41,6 +43,7 @@ stop_all() {
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  [ "$passed" = yes ] && rm -rf "$WINEPREFIX"
 }
 
 # A private X server (-displayfd: it picks a free display and tells which) with openbox,

@@ -18,7 +18,6 @@ start_display "$work"
 users=$WINEPREFIX/drive_c/users
 profile() { (cd "$users" && find . | sort); }
 [ -z "$(traces_of_brelin)" ] || fail "the fresh prefix already holds Brelin: $(traces_of_brelin)"
-"$WINESERVER" -p 2>/dev/null
 before=$(profile)
 
 "$WINE" "$installer" /S >"$work/install.log" 2>&1 || fail "the installer ended with status $?"
@@ -63,6 +62,16 @@ wait "$app_pid" || fail "the installed program ended with status $?"
 "$WINESERVER" -w
 left=$(traces_of_brelin)
 [ -z "$left" ] || fail "the uninstaller left behind: $left"
-new=$(comm -13 <(echo "$before") <(profile))
-[ -z "$new" ] || fail "new files in the profile after uninstalling: $new"
+# The uninstaller ran from a copy of itself in the temporary folder, which it has Windows
+# delete at the next restart; nothing else may be new.
+pending=$(grep -i '^"PendingFileRenameOperations"' "$WINEPREFIX/system.reg")
+while IFS= read -r entry; do
+  [ -n "$entry" ] || continue
+  windows='C:\\users\\'$(sed 's|^\./||; s|/|\\\\|g' <<<"$entry")
+  case $entry in
+    ./*/Temp/*) grep -qiF "$windows" <<<"$pending" && continue ;;
+  esac
+  fail "the uninstaller left in the profile: $entry"
+done < <(comm -13 <(echo "$before") <(profile))
+passed=yes
 echo "the installer, the installed program and the uninstaller under Wine: passed"

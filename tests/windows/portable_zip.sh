@@ -32,12 +32,14 @@ for file in brelin.exe README.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platform
 done
 
 # Every library that a program or library in the folder imports is in the folder itself or
-# one of Windows' own (the prefix's system folder stands for those).
+# one of Windows' own: the prefix's system folder stands for those, and the names of API
+# sets (api-ms-win-...), which Windows resolves without a file, are its own too.
 fresh_prefix "$template"
 system32=$WINEPREFIX/drive_c/windows/system32
 missing=""
 while IFS= read -r -d '' pe; do
   for dll in $(x86_64-w64-mingw32-objdump -p "$pe" | sed -n 's/^\s*DLL Name: //p'); do
+    case ${dll,,} in api-ms-win-* | ext-ms-win-*) continue ;; esac
     [ -n "$(find "$folder" -maxdepth 1 -iname "$dll")" ] && continue
     [ -n "$(find "$system32" -maxdepth 1 -iname "$dll")" ] && continue
     missing="$missing ${pe#"$folder"/}:$dll"
@@ -56,4 +58,5 @@ for _ in $(seq 300); do
 done
 kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Exit"
 wait "$app_pid" || fail "the program ended with status $?: $(tail -n 20 "$work/app.log")"
+passed=yes
 echo "the portable zip under Wine: passed"

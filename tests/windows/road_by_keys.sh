@@ -17,7 +17,6 @@ trap 'stop_all' EXIT
 [ -f "$folder/brelin.exe" ] || fail "no brelin.exe in $folder"
 fresh_prefix "$template"
 start_display "$work"
-"$WINESERVER" -p 2>/dev/null
 profile_before=$(cd "$WINEPREFIX/drive_c/users" && find . | sort)
 registry_before=$(grep -h '^\[' "$WINEPREFIX"/*.reg | sed 's/ [0-9]*$//' | sort)
 
@@ -93,4 +92,5 @@ new_files=$(comm -13 <(echo "$profile_before") <(echo "$profile_after"))
 new_keys=$(comm -13 <(echo "$registry_before") <(echo "$registry_after") |
   grep -i 'brelin\|organization\|qt-project\|trolltech')
 [ -z "$new_keys" ] || fail "registry keys appeared: $new_keys"
+passed=yes
 echo "the road by keys under Wine: passed"

@@ -12,3 +12,6 @@ trap 'stop_all' EXIT
 unset DISPLAY
 fresh_prefix "$template"
 "$WINE" "$program" "$@"
+status=$?
+[ "$status" -eq 0 ] && passed=yes
+exit "$status"

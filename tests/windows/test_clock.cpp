@@ -17,7 +17,7 @@ int universalYear(std::chrono::system_clock::time_point moment) {
 }
 
 TEST(YearClock, ReadsTheLocalCalendarYear) {
-    ScriptedHost host;
+    test::ScriptedHost host;
     ChecklistState state;
     Context context(state, host, nullptr);
     const auto now = std::chrono::system_clock::now();
