@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Qt's Core, Gui and Widgets for Windows, with the Windows platform plugin and the
 # Windows styles, from Debian's source package of Qt's base modules, once: into a folder of
-# the cache keyed by Qt's version and everything that shapes the build (the options, the
-# toolchain file, the cross compiler's version). Prints that folder. A later run finds it
+# the cache keyed by Qt's version and everything that shapes the build (the source
+# package's version, the options, the toolchain file, the cross compiler's version). Prints that folder. A later run finds it
 # and prints it at once.
 #   windows-qt.sh CACHE_FOLDER [JOBS]
 set -euo pipefail
@@ -37,6 +37,7 @@ options=(
 )
 key=$( {
   echo "$version"
+  sed -n 's/^Version: //p' "$src"/../qt6-base_*.dsc
   printf '%s\n' "${options[@]}"
   cat "$toolchain"
   x86_64-w64-mingw32-g++-posix --version | head -n 1

@@ -25,6 +25,12 @@ build=${BRELIN_WINDOWS_BUILD:-build-windows}
 scripts/windows-setup.sh "$cache"
 qt=$(scripts/windows-qt.sh "$cache" "$jobs")
 host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep '/cmake/Qt6/Qt6Config.cmake$' | head -n 1)")")
+# A build folder configured with another Qt (another version or other options) starts anew:
+# its cache would still point at the other one.
+if [ -f "$build/CMakeCache.txt" ] &&
+  ! grep -qx "BRELIN_WINDOWS_PREFIXES:[A-Z]*=$qt" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
   -DBRELIN_WINDOWS_PREFIXES="$qt" \
