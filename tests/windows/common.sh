@@ -74,12 +74,22 @@ front_title() {
   xdotool getwindowname "$id" 2>/dev/null
 }
 
-# Waits until the window in front has the title given, up to SECONDS (default 30).
+# The title of the window with the keyboard focus, or nothing.
+focus_title() {
+  xdotool getwindowfocus getwindowname 2>/dev/null
+}
+
+# Waits until the window in front, which has the keyboard focus, has the title given, up to
+# SECONDS (default 30). Wine gives a new window the focus a moment after the window manager
+# has put it in front, and a key sent in between is lost: the wait ends a little after both.
 expect_front() {
   local title=$1 seconds=${2:-30} now=""
   for _ in $(seq $((seconds * 10))); do
     now=$(front_title)
-    [ "$now" = "$title" ] && return 0
+    if [ "$now" = "$title" ] && [ "$(focus_title)" = "$title" ]; then
+      sleep 0.3
+      [ "$(front_title)" = "$title" ] && return 0
+    fi
     sleep 0.1
   done
   fail "expected the window \"$title\" in front, found \"$now\" (${3:-})"
