@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Remakes packaging/windows/brelin.ico from the program's SVG icon: the sizes Windows asks
-# for, each as a PNG image in the icon file. Needs rsvg-convert (Debian's librsvg2-bin).
+# Remakes packaging/windows/brelin.ico from the program's SVG drawings: the sizes Windows
+# asks for, each as a PNG image in the icon file; 16 and 20 pixels from the drawing made for
+# 16, 24 from the one made for 24, the others from the large drawing. Needs rsvg-convert
+# (Debian's librsvg2-bin).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sizes=(16 20 24 32 40 48 64 128 256)
 for s in "${sizes[@]}"; do
-  rsvg-convert -w "$s" -h "$s" "$root/app/resources/brelin.svg" -o "$work/$s.png"
+  drawing=brelin.svg
+  [ "$s" -le 20 ] && drawing=brelin-16.svg
+  [ "$s" -eq 24 ] && drawing=brelin-24.svg
+  rsvg-convert -w "$s" -h "$s" "$root/app/resources/$drawing" -o "$work/$s.png"
 done
 python3 - "$root/packaging/windows/brelin.ico" "$work" "${sizes[@]}" <<'PY'
 import struct, sys

@@ -12,8 +12,7 @@ rm -rf "$out.new" && mkdir -p "$out.new/Qt/third-party"
 cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$out.new/Qt/"
 dsc=$(ls "$src"/../qt6-base_*.dsc 2>/dev/null | head -n 1)
 {
-  echo "Qt's libraries here (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms\\qwindows.dll,"
-  echo "styles\\qwindowsvistastyle.dll) were built, with no change of ours, from Debian's"
+  echo "Qt's libraries and plugins here were built, with no change of ours, from Debian's"
   echo "source package qt6-base, version $(sed -n 's/^Version: //p' "$dsc" 2>/dev/null || echo unknown),"
   echo "with Debian's patches applied, as Debian's archive and its snapshot archive keep it:"
   echo

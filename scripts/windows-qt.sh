@@ -44,7 +44,8 @@ key=$( {
 } | sha256sum | cut -c1-16)
 prefix=$cache/qt-$version-windows-$key
 if [ -f "$prefix/.built" ]; then
-  [ -f "$prefix/licences/Qt/SOURCE.txt" ] || "$here/windows-qt-licences.sh" "$src" "$prefix" >&2
+  # Gathered anew each time (it takes a moment), so that they follow the list of parts.
+  "$here/windows-qt-licences.sh" "$src" "$prefix" >&2
   echo "$prefix"
   exit 0
 fi

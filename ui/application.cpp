@@ -10,6 +10,10 @@
 
 #include "screen_style.h"
 
+#ifdef Q_OS_WIN
+#include "windows_icon.h"
+#endif
+
 // The resources live in this static library; they must be registered by hand.
 static void registerResources() {
     Q_INIT_RESOURCE(brelin);
@@ -21,6 +25,9 @@ namespace brelin {
 // their own, on the pixel grid, with less in them: the large drawing scaled down to 16
 // pixels is a smudge.
 QIcon programIcon() {
+#ifdef Q_OS_WIN
+    return windowsProgramIcon();
+#endif
     QIcon icon;
     const std::pair<int, const char*> drawings[] = {
         {16, ":/brelin/brelin-16.svg"}, {24, ":/brelin/brelin-24.svg"},

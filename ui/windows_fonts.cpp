@@ -50,14 +50,7 @@ QFont windowsFont(const Font& font) {
     f.setFamilies(families(font.face));
     f.setStyleHint(font.face == Face::BookmanOldStyle ? QFont::Serif : QFont::SansSerif);
     f.setPointSizeF(font.points);
-    if (font.face == Face::BookmanOldStyle) {
-        // URW Bookman's two faces are Light and Demi, equally far from a plain weight, and
-        // Windows may take either for it; asking for their own weights picks the right one,
-        // and Bookman Old Style's regular and bold faces are still the nearest to those.
-        f.setWeight(font.bold ? QFont::DemiBold : QFont::Light);
-    } else {
-        f.setBold(font.bold);
-    }
+    f.setBold(font.bold);
     return f;
 }
 

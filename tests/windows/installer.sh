@@ -26,7 +26,7 @@ programs=$(cd "$users" && ls -d ./*/AppData/Local/Programs/Brelin 2>/dev/null | 
 [ -n "$programs" ] || fail "nothing installed in the user's programs folder: $(traces_of_brelin)"
 home=${programs%%/AppData/*}
 for file in brelin.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll libstdc++-6.dll fonts/LiberationSans-Regular.ttf \
+  libstdc++-6.dll fonts/LiberationSans-Regular.ttf \
   licences/Brelin.txt licences/Qt/LGPL-3.0-only.txt Uninstall.exe; do
   [ -f "$users/$programs/$file" ] || fail "the installation lacks $file"
 done

@@ -22,7 +22,7 @@ folder="$target/$tops"
 ln -sfn "$folder" "$work/unpacked"
 
 for file in brelin.exe README.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
-  styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
+  libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
   fonts/LiberationSans-Regular.ttf fonts/LiberationSans-Bold.ttf fonts/URWBookman-Light.otf \
   fonts/URWBookman-Demi.otf licences/Brelin.txt licences/Qt/LGPL-3.0-only.txt \
   licences/Qt/GPL-3.0-only.txt licences/Qt/SOURCE.txt licences/GCC-runtime/GPL-3.txt \
