@@ -26,10 +26,8 @@ packages=(
   qt6-base-dev-tools qt6-base-dev ninja-build perl python3 dpkg-dev
   # Running and testing the result: Wine, a private X server with a window manager.
   wine wine64 xvfb xauth xdotool x11-utils xclip openbox
-  # The two packages: the installer and the portable folder.
+  # The two packages, the installer and the portable zip; unzip for the zip's test.
   nsis zip unzip
-  # Telling which DLLs an executable needs, for the portable folder.
-  binutils
 )
 missing=()
 for p in "${packages[@]}"; do
