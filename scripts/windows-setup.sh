@@ -19,7 +19,8 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 packages=(
-  # The cross compiler with POSIX threads, which Qt's threads and std::thread need.
+  # The cross compiler with POSIX threads, which Qt's threads and std::thread need, and its
+  # binary tools (strip, windres, and objdump, which the tests read executables with).
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev
   # Qt's own build: the host tools it runs (moc, rcc, uic) come from Debian's packages.
