@@ -38,7 +38,7 @@ Step runMainStep(Context& context, Step step) {
         case Step::Year: {  // shown again until a year passes
             Screen& year = ask(context, ScreenId::frmPubTime);
             if (st.NavResult == NavResult::Back) return Step::Restart;
-            if (year.ScreenOutcome != "pass") return Step::Year;
+            if (year.ScreenOutcome != Outcome::pass) return Step::Year;
             return Step::Proscribed;
         }
 

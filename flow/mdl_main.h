@@ -89,9 +89,9 @@ struct Asked {
     Screen& screen;
     std::optional<Position> unanswered;
 
-    const std::string& word() const { return screen.ScreenOutcome; }
+    Outcome word() const { return screen.ScreenOutcome; }
     // The answer failed the requirement; the verdict it opened has been left by New Name.
-    bool failed() const { return word() == "fail"; }
+    bool failed() const { return word() == Outcome::fail; }
 };
 
 // The skeleton of every question step: ask, then read how the showing was left.

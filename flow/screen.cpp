@@ -109,13 +109,13 @@ void Screen::hideAndShow(ScreenId verdict) {
     host().showModal(screen(verdict));
 }
 
-void Screen::answer(std::string word) {
-    ScreenOutcome = std::move(word);
+void Screen::answer(Outcome word) {
+    ScreenOutcome = word;
     hideSelf();
 }
 
-void Screen::answer(std::string word, ScreenId verdict) {
-    ScreenOutcome = std::move(word);
+void Screen::answer(Outcome word, ScreenId verdict) {
+    ScreenOutcome = word;
     hideAndShow(verdict);
 }
 

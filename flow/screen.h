@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checklist_state.h"
+#include "outcome.h"
 #include "screen_id.h"
 
 namespace brelin {
@@ -136,7 +137,7 @@ class Screen {
     Placement placement = Placement::Centred;
     int width = 460;            // pixels at 96 dpi; the height follows the texts
     int left = 120, top = 120;  // where a screen with a fixed placement opens
-    std::string ScreenOutcome;  // the outcome slot
+    Outcome ScreenOutcome;      // the outcome slot
 
   protected:
     ChecklistState& state();
@@ -146,8 +147,8 @@ class Screen {
     void hideAndShow(ScreenId verdict);
     // An answer: the outcome word is stored, then the screen hides and, where the answer
     // opens one, its verdict is shown from inside the handler.
-    void answer(std::string word);
-    void answer(std::string word, ScreenId verdict);
+    void answer(Outcome word);
+    void answer(Outcome word, ScreenId verdict);
     void hideSelf();
     void back();  // Back on a question or opening screen
     void requestFocus(std::string controlName) { focusRequest_ = std::move(controlName); }

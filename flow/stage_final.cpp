@@ -26,12 +26,12 @@ Step runFinalStep(Context& context, Step step) {
                 {.ended = Step::Restart, .again = Step::DescRank, .back = Step::Homonymy});
             if (rank.unanswered) return *rank.unanswered;
             if (rank.failed()) return Step::Restart;
-            if (rank.word() == "var") return Step::RelOrderVar;
+            if (rank.word() == Outcome::var) return Step::RelOrderVar;
             return Step::KnownTaxon;
         }
 
         case Step::RelOrderVar: {  // "37.1-3" still stands for its verdict
-            if (context.screen(ScreenId::frmDescRank).ScreenOutcome != "var")
+            if (context.screen(ScreenId::frmDescRank).ScreenOutcome != Outcome::var)
                 return Step::KnownTaxon;
             const auto ranks = question<Step>(
                 context, ScreenId::frmRelOrderVar, nullptr,

@@ -84,7 +84,7 @@ void runHomonymyStage(Context& context) {
                     break;
                 }
                 // The slot of the question not asked may hold a "yes" from an earlier name.
-                context.screen(homonym->other).ScreenOutcome = "no";
+                context.screen(homonym->other).ScreenOutcome = Outcome::no;
                 const HomonymyStep back =
                     kind == kinds::HybridGenus ? HomonymyStep::Done : HomonymyStep::Superfluous;
                 const auto asked = question<HomonymyStep>(
@@ -96,8 +96,9 @@ void runHomonymyStage(Context& context) {
 
             case HomonymyStep::Unaware: {  // a later homonym: was its author unaware?
                 if (!homonym) return;
-                const bool later = context.screen(ScreenId::frmHomoName).ScreenOutcome == "yes" ||
-                                   context.screen(ScreenId::frmHomoSub).ScreenOutcome == "yes";
+                const bool later =
+                    context.screen(ScreenId::frmHomoName).ScreenOutcome == Outcome::yes ||
+                    context.screen(ScreenId::frmHomoSub).ScreenOutcome == Outcome::yes;
                 if (!later) return;
                 // Set again at every showing: Aware leaves "50D.1" behind it.
                 const auto unaware =

@@ -78,7 +78,7 @@ void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
             return;
         }
         // An infraspecific hybrid without known parents ("var") is done with its form.
-        if (steps[at].id == ScreenId::frmHybParent && asked.word() != "pass") return;
+        if (steps[at].id == ScreenId::frmHybParent && asked.word() != Outcome::pass) return;
         ++at;
     }
 }

@@ -12,8 +12,8 @@ bool inProscribedYears(std::int16_t year) {
 // Whatever road led out of the conservation question, a conserved or rejected name has
 // had its verdict and never goes on to the relative order.
 Step afterConservation(Context& context) {
-    const std::string& word = context.screen(ScreenId::frmConserve).ScreenOutcome;
-    if (word == "reject" || word == "conserve") return Step::Restart;
+    const Outcome word = context.screen(ScreenId::frmConserve).ScreenOutcome;
+    if (word == Outcome::reject || word == Outcome::conserve) return Step::Restart;
     return Step::RelativeOrder;
 }
 
@@ -45,7 +45,7 @@ Step runStatusStep(Context& context, Step step) {
                 context, ScreenId::frmConserve, "14",
                 {.ended = Step::Restart, .again = Step::Conserve, .back = Step::Year});
             if (conserve.unanswered) return *conserve.unanswered;
-            if (conserve.word() == "conserve") {
+            if (conserve.word() == Outcome::conserve) {
                 if (kind != kinds::Family) return Step::ConserveUnlisted;
                 // A conserved family name is correct outright; ArticleRef is still "14".
                 return verdictLeftByBack(context, ScreenId::frmCorrect) ? Step::Conserve

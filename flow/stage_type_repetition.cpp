@@ -30,7 +30,7 @@ const char* byKind(std::int16_t kind, const char* genusSubdivision,
 void runTypeRepetitionStage(Context& context) {
     ChecklistState& st = context.state;
     const std::int16_t kind = st.RankKind;
-    auto word = [&](ScreenId id) -> const std::string& { return context.screen(id).ScreenOutcome; };
+    auto word = [&](ScreenId id) { return context.screen(id).ScreenOutcome; };
 
     // A verdict shown by the stage itself: its Back asks the question again, its New Name
     // ends the check. Returns true when the check goes on.
@@ -88,19 +88,19 @@ void runTypeRepetitionStage(Context& context) {
                     step = *repeat.unanswered;
                     break;
                 }
-                const std::string& included = word(ScreenId::frmIncludeType);
-                const std::string& repeated = word(ScreenId::frmRepeat);
+                const Outcome included = word(ScreenId::frmIncludeType);
+                const Outcome repeated = word(ScreenId::frmRepeat);
                 ScreenId verdict = ScreenId::frmInvalid;
-                if (repeated == "yes" && included == "yes") {
+                if (repeated == Outcome::yes && included == Outcome::yes) {
                     // The autonym cites the article of its own rank, whatever reference an
                     // earlier question of this check left behind.
                     st.ArticleRef = byKind(kind, "22.1", "26.1");
                     verdict = ScreenId::frmAutonym;
                 } else if (kind != kinds::SubdivisionOfGenus && st.InfraEpithetFailed) {
                     st.ArticleRef = "24.3";
-                } else if (included != repeated && repeated == "no") {
+                } else if (included != repeated && repeated == Outcome::no) {
                     st.ArticleRef = byKind(kind, "22.2", "26.2");
-                } else if (included != repeated && repeated == "yes") {
+                } else if (included != repeated && repeated == Outcome::yes) {
                     st.ArticleRef = byKind(kind, "22.4", "27.1");
                 } else {
                     step = TypeRepetitionStep::RepeatIllegit;
@@ -111,7 +111,8 @@ void runTypeRepetitionStage(Context& context) {
             }
 
             case TypeRepetitionStep::RepeatIllegit: {  // neither included nor repeated
-                if (word(ScreenId::frmIncludeType) != "no" || word(ScreenId::frmRepeat) != "no")
+                if (word(ScreenId::frmIncludeType) != Outcome::no ||
+                    word(ScreenId::frmRepeat) != Outcome::no)
                     return;
                 const auto illegit = question<TypeRepetitionStep>(
                     context, ScreenId::frmRepeatIllegit, byKind(kind, "22.5", "27.2"),
@@ -151,10 +152,10 @@ void runTypeRepetitionStage(Context& context) {
                     step = *repeat.unanswered;
                     break;
                 }
-                const std::string& included = word(ScreenId::frmIncludeTypeFam);
-                const std::string& repeated = word(ScreenId::frmRepeatFam);
-                const bool differ = (included == "yes" && repeated == "no") ||
-                                    (included == "no" && repeated == "yes");
+                const Outcome included = word(ScreenId::frmIncludeTypeFam);
+                const Outcome repeated = word(ScreenId::frmRepeatFam);
+                const bool differ = (included == Outcome::yes && repeated == Outcome::no) ||
+                                    (included == Outcome::no && repeated == Outcome::yes);
                 if (!differ) return;
                 if (!verdictLeftByBackOrEnd(ScreenId::frmIncorrect)) return;
                 break;  // frmRepeatFam once more

@@ -55,7 +55,7 @@ void runValidPublicationStage(Context& context) {
                                                     .again = std::nullopt,
                                                     .back = ValidPublicationStep::Done});
                 if (kindOfName.unanswered) return;
-                st.IsOriginalName = kindOfName.screen.control("optOriginal").checked;
+                st.IsOriginalName = kindOfName.word() == Outcome::original;
                 // These rules go by the order of the kinds on the rank screen: below a genus.
                 step = (!st.IsOriginalName && kind > kinds::Genus)
                            ? ValidPublicationStep::BasIllegit
@@ -73,7 +73,7 @@ void runValidPublicationStage(Context& context) {
                     break;
                 }
                 // A name on an illegitimate basionym is a new name on the earlier description.
-                if (basionym.word() == "illegit") st.IsOriginalName = true;
+                if (basionym.word() == Outcome::illegit) st.IsOriginalName = true;
                 step = ValidPublicationStep::Desc;
                 break;
             }

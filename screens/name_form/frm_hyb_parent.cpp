@@ -23,16 +23,16 @@ void frmHybParent::activate() {
 }
 
 void frmHybParent::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmHybParent::cmdNo() {
     if (state().RankKind == kinds::HybridSpecies) {
-        answer("fail", ScreenId::frmInvalid);
+        answer(Outcome::fail, ScreenId::frmInvalid);
     } else {
         // An infraspecific hybrid without parents is kept, at non-hybrid rank: the stage
         // skips the other hybrid questions.
-        answer("var");
+        answer(Outcome::var);
     }
 }
 

@@ -14,11 +14,11 @@ frmHybRank::frmHybRank(Context& context)
 }
 
 void frmHybRank::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmHybRank::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmHybRank::cmdBack() {

@@ -43,12 +43,12 @@ void frmNameOfFamLegit::activate() {
 }
 
 void frmNameOfFamLegit::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 // The follow-up question, not this screen, decides which verdict a No leads to.
 void frmNameOfFamLegit::cmdNo() {
-    answer("fail");
+    answer(Outcome::fail);
 }
 
 void frmNameOfFamLegit::cmdBack() {

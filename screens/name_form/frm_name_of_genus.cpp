@@ -38,9 +38,9 @@ void frmNameOfGenus::cmdNext() {
     for (const char* box : {"chk1", "chk2", "chk3", "chk4"})
         faulty = faulty || control(box).checked;
     if (faulty) {
-        answer("fail", ScreenId::frmInvalid);
+        answer(Outcome::fail, ScreenId::frmInvalid);
     } else {
-        answer("pass");
+        answer(Outcome::pass);
     }
 }
 

@@ -13,11 +13,11 @@ frmNameOfHybGen::frmNameOfHybGen(Context& context)
 }
 
 void frmNameOfHybGen::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmNameOfHybGen::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmNameOfHybGen::cmdBack() {

@@ -14,11 +14,11 @@ frmNameOfHybGenCorrect::frmNameOfHybGenCorrect(Context& context)
 }
 
 void frmNameOfHybGenCorrect::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmNameOfHybGenCorrect::cmdNo() {
-    answer("fail", ScreenId::frmIncorrect);
+    answer(Outcome::fail, ScreenId::frmIncorrect);
 }
 
 void frmNameOfHybGenCorrect::cmdBack() {

@@ -23,11 +23,11 @@ frmNameOfHybGenRight::frmNameOfHybGenRight(Context& context)
 }
 
 void frmNameOfHybGenRight::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmNameOfHybGenRight::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmNameOfHybGenRight::cmdHelp() {

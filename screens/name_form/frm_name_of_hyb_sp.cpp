@@ -16,11 +16,11 @@ frmNameOfHybSp::frmNameOfHybSp(Context& context)
 }
 
 void frmNameOfHybSp::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmNameOfHybSp::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmNameOfHybSp::cmdHelp() {

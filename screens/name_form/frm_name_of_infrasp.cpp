@@ -29,11 +29,11 @@ frmNameOfInfrasp::frmNameOfInfrasp(Context& context)
 }
 
 void frmNameOfInfrasp::cmdYes() {
-    answer("fail");
+    answer(Outcome::fail);
 }
 
 void frmNameOfInfrasp::cmdNo() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmNameOfInfrasp::cmdHelp() {

@@ -25,9 +25,9 @@ void frmNameOfSp::cmdNext() {
     bool faulty = false;
     for (const char* box : {"chk1", "chk2", "chk3"}) faulty = faulty || control(box).checked;
     if (faulty) {
-        answer("fail", ScreenId::frmInvalid);
+        answer(Outcome::fail, ScreenId::frmInvalid);
     } else {
-        answer("pass");
+        answer(Outcome::pass);
     }
 }
 

@@ -17,11 +17,11 @@ frmNameOfSubgen::frmNameOfSubgen(Context& context)
 }
 
 void frmNameOfSubgen::cmdYes() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmNameOfSubgen::cmdNo() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmNameOfSubgen::cmdHelp() {

@@ -29,7 +29,7 @@ void frmPubTime::activate() {
 
 void frmPubTime::refuse(const char* message) {
     host().message(message);
-    answer("fail");
+    answer(Outcome::fail);
 }
 
 void frmPubTime::cmdNext() {
@@ -50,7 +50,7 @@ void frmPubTime::cmdNext() {
     state().PubYear = entry.value;
     if (state().PubYear < 1753) return refuse("Names before 1753 are inadmissable");
     if (state().PubYear > context_.currentYear()) return refuse("Date in future!");
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmPubTime::cmdBack() {

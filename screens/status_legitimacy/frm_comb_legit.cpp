@@ -19,11 +19,11 @@ void frmCombLegit::activate() {
 }
 
 void frmCombLegit::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmCombLegit::cmdNo() {
-    answer("fail", ScreenId::frmIncorrect);
+    answer(Outcome::fail, ScreenId::frmIncorrect);
 }
 
 void frmCombLegit::cmdBack() {

@@ -26,12 +26,12 @@ void frmConserve::activate() {
 
 void frmConserve::cmdNext() {
     if (control("Option1").checked) {
-        answer("conserve");
+        answer(Outcome::conserve);
     } else if (control("Option2").checked) {
         // The verdict shows the "14" that the stage set.
-        answer("reject", ScreenId::frmIncorrect);
+        answer(Outcome::reject, ScreenId::frmIncorrect);
     } else {
-        answer("neither");
+        answer(Outcome::neither);
     }
 }
 

@@ -26,20 +26,20 @@ void frmDescRank::activate() {
 }
 
 void frmDescRank::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmDescRank::cmdNo() {
     ChecklistState& st = state();
     if (st.PubYear > 1952) {
         // After 1952 an unclear rank means the name was never validly published.
-        answer("fail", ScreenId::frmInvalid);
+        answer(Outcome::fail, ScreenId::frmInvalid);
     } else if (st.RankKind == kinds::SubdivisionOfSpecies && st.PubYear < 1890) {
         // An early infraspecific name may still be a variety: the stage asks about the
         // ranks the work admitted, with no verdict yet.
-        answer("var");
+        answer(Outcome::var);
     } else {
-        ScreenOutcome = "fail";
+        ScreenOutcome = Outcome::fail;
         st.RankMisplaced = true;  // set before the verdict's activation reads it
         hideAndShow(ScreenId::frmIncorrect);
     }

@@ -8,7 +8,7 @@ frmHomoName::frmHomoName(Context& context)
     : Screen(context, ScreenId::frmHomoName, ScreenKind::Question) {
     // Until the first answer (or the stage's own "no") the slot holds the capitalised word,
     // which the stage never takes for "yes".
-    ScreenOutcome = "No";
+    ScreenOutcome = Outcome::No;
     add(panel("Shape1"));
     add(in("Shape1", onWhite(label("lblQuery", "Is it a later homonym?", arialBold(9.6)))));
     add(in("Shape1", onWhite(label("lblText2",
@@ -22,11 +22,11 @@ frmHomoName::frmHomoName(Context& context)
 }
 
 void frmHomoName::cmdYes() {
-    answer("yes");
+    answer(Outcome::yes);
 }
 
 void frmHomoName::cmdNo() {
-    answer("no");
+    answer(Outcome::no);
 }
 
 void frmHomoName::cmdHelp() {

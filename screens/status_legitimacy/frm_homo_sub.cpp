@@ -6,7 +6,7 @@ namespace brelin {
 
 frmHomoSub::frmHomoSub(Context& context)
     : Screen(context, ScreenId::frmHomoSub, ScreenKind::Question) {
-    ScreenOutcome = "No";  // as on frmHomoName: not "yes" until answered
+    ScreenOutcome = Outcome::No;  // as on frmHomoName: not "yes" until answered
     add(panel("Shape1"));
     add(in("Shape1", onWhite(label("lblText1", "Is it the same as, or confusingly similar to,",
                                    arialBold(9.6)))));
@@ -35,11 +35,11 @@ void frmHomoSub::activate() {
 }
 
 void frmHomoSub::cmdYes() {
-    answer("yes");
+    answer(Outcome::yes);
 }
 
 void frmHomoSub::cmdNo() {
-    answer("no");
+    answer(Outcome::no);
 }
 
 void frmHomoSub::cmdHelp() {

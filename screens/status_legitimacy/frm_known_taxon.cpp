@@ -14,11 +14,11 @@ frmKnownTaxon::frmKnownTaxon(Context& context)
 }
 
 void frmKnownTaxon::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmKnownTaxon::cmdNo() {
-    answer("fail", ScreenId::frmUncertainApp);
+    answer(Outcome::fail, ScreenId::frmUncertainApp);
 }
 
 void frmKnownTaxon::cmdBack() {

@@ -18,11 +18,11 @@ frmProscribed::frmProscribed(Context& context)
 
 // Yes is the failing answer: the verdict shows the "34.1" the stage set.
 void frmProscribed::cmdYes() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmProscribed::cmdNo() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmProscribed::cmdBack() {

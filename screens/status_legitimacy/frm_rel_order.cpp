@@ -41,12 +41,12 @@ void frmRelOrder::activate() {
 }
 
 void frmRelOrder::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 // The verdict shows the "5.1" that the stage set.
 void frmRelOrder::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmRelOrder::cmdBack() {

@@ -19,13 +19,13 @@ frmRelOrderVar::frmRelOrderVar(Context& context)
 }
 
 void frmRelOrderVar::cmdYes() {
-    ScreenOutcome = "pass";
+    ScreenOutcome = Outcome::pass;
     state().RankMisplaced = false;
     hideSelf();
 }
 
 void frmRelOrderVar::cmdNo() {
-    ScreenOutcome = "fail";
+    ScreenOutcome = Outcome::fail;
     state().RankMisplaced = true;  // the Incorrect verdict shows its rank note
     hideAndShow(ScreenId::frmIncorrect);
 }

@@ -38,7 +38,7 @@ void frmSuperfl::activate() {
 }
 
 void frmSuperfl::cmdYes() {
-    ScreenOutcome = "fail";
+    ScreenOutcome = Outcome::fail;
     // An original name is illegitimate at once; a combination still depends on its
     // basionym, which the stage asks about next.
     if (state().IsOriginalName)
@@ -48,7 +48,7 @@ void frmSuperfl::cmdYes() {
 }
 
 void frmSuperfl::cmdNo() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmSuperfl::cmdBack() {

@@ -32,11 +32,11 @@ void frmAuthAccept::activate() {
 }
 
 void frmAuthAccept::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmAuthAccept::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmAuthAccept::cmdBack() {

@@ -43,7 +43,7 @@ void frmBasIllegit::optIllegit() {
 }
 
 void frmBasIllegit::cmdNext() {
-    ScreenOutcome = control("optLegit").checked ? "legit" : "illegit";
+    ScreenOutcome = control("optLegit").checked ? Outcome::legit : Outcome::illegit;
     hideSelf();
 }
 

@@ -41,11 +41,11 @@ void frmCombBas::activate() {
 }
 
 void frmCombBas::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmCombBas::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmCombBas::cmdHelp() {

@@ -14,11 +14,11 @@ frmCombMade::frmCombMade(Context& context)
 }
 
 void frmCombMade::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmCombMade::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmCombMade::cmdBack() {

@@ -54,10 +54,10 @@ void frmDesc::activate() {
 
 void frmDesc::cmdNext() {
     if (control("chk1").checked || control("chk2").checked || control("chk3").checked) {
-        answer("pass");
+        answer(Outcome::pass);
         return;
     }
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmDesc::cmdHelp() {

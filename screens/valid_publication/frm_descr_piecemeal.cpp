@@ -51,10 +51,10 @@ void frmDescrPiecemeal::opt2() {
 
 void frmDescrPiecemeal::cmdNext() {
     if (control("opt2").checked && !control("chk1").checked) {
-        answer("fail", ScreenId::frmInvalid);
+        answer(Outcome::fail, ScreenId::frmInvalid);
         return;
     }
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmDescrPiecemeal::cmdBack() {

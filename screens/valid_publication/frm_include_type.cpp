@@ -19,11 +19,11 @@ void frmIncludeType::activate() {
 }
 
 void frmIncludeType::cmdYes() {
-    answer("yes");
+    answer(Outcome::yes);
 }
 
 void frmIncludeType::cmdNo() {
-    answer("no");
+    answer(Outcome::no);
 }
 
 void frmIncludeType::cmdBack() {

@@ -18,11 +18,11 @@ frmIncludeTypeFam::frmIncludeTypeFam(Context& context)
 }
 
 void frmIncludeTypeFam::cmdYes() {
-    answer("yes");
+    answer(Outcome::yes);
 }
 
 void frmIncludeTypeFam::cmdNo() {
-    answer("no");
+    answer(Outcome::no);
 }
 
 void frmIncludeTypeFam::cmdBack() {

@@ -34,7 +34,7 @@ void frmKindOfName::activate() {
 }
 
 void frmKindOfName::cmdNext() {
-    ScreenOutcome = control("optOriginal").checked ? "original" : "recomb";
+    ScreenOutcome = control("optOriginal").checked ? Outcome::original : Outcome::recomb;
     hideSelf();
 }
 

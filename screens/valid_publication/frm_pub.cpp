@@ -46,10 +46,10 @@ void frmPub::activate() {
 void frmPub::cmdNext() {
     const bool printed = control("chk1").checked && control("chk2").checked;
     if (printed || control("chk3").checked) {
-        answer("pass");
+        answer(Outcome::pass);
         return;
     }
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmPub::cmdBack() {

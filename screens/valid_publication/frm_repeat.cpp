@@ -18,11 +18,11 @@ void frmRepeat::activate() {
 }
 
 void frmRepeat::cmdYes() {
-    answer("yes");
+    answer(Outcome::yes);
 }
 
 void frmRepeat::cmdNo() {
-    answer("no");
+    answer(Outcome::no);
 }
 
 void frmRepeat::cmdBack() {

@@ -23,11 +23,11 @@ frmRepeatFam::frmRepeatFam(Context& context)
 }
 
 void frmRepeatFam::cmdYes() {
-    answer("yes");
+    answer(Outcome::yes);
 }
 
 void frmRepeatFam::cmdNo() {
-    answer("no");
+    answer(Outcome::no);
 }
 
 void frmRepeatFam::cmdBack() {

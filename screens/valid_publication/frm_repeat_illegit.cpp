@@ -26,11 +26,11 @@ void frmRepeatIllegit::activate() {
 
 // Yes is the failing answer here: the verdict shows the "22.5" or "27.2" the stage set.
 void frmRepeatIllegit::cmdYes() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmRepeatIllegit::cmdNo() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmRepeatIllegit::cmdBack() {

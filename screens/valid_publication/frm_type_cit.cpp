@@ -29,11 +29,11 @@ void frmTypeCit::activate() {
 }
 
 void frmTypeCit::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmTypeCit::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmTypeCit::cmdBack() {

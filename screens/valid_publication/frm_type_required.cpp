@@ -29,11 +29,11 @@ void frmTypeRequired::activate() {
 }
 
 void frmTypeRequired::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 void frmTypeRequired::cmdNo() {
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmTypeRequired::cmdHelp() {

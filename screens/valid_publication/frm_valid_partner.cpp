@@ -25,16 +25,16 @@ void frmValidPartner::activate() {
 }
 
 void frmValidPartner::cmdYes() {
-    answer("pass");
+    answer(Outcome::pass);
 }
 
 // A genus is never invalid for want of a partner: its No passes as well.
 void frmValidPartner::cmdNo() {
     if (state().RankKind == kinds::Genus) {
-        answer("pass");
+        answer(Outcome::pass);
         return;
     }
-    answer("fail", ScreenId::frmInvalid);
+    answer(Outcome::fail, ScreenId::frmInvalid);
 }
 
 void frmValidPartner::cmdBack() {

@@ -289,7 +289,8 @@ struct StepCase {
     std::vector<Answer> script;
     Step next;
     NavResult nav;
-    const char* descRankSlot = nullptr;  // frmDescRank's word before the step
+    Outcome descRankSlot =
+        Outcome::none;  // frmDescRank's word before the step; none: left as it is
 };
 
 class FinalSteps : public ::testing::TestWithParam<StepCase> {};
@@ -299,7 +300,8 @@ TEST_P(FinalSteps, ReturnsTheNextStep) {
     Harness h(c.script, 2026);
     setKind(h.state, c.kind);
     h.state.PubYear = 1880;
-    if (c.descRankSlot) h.context.screen(ScreenId::frmDescRank).ScreenOutcome = c.descRankSlot;
+    if (c.descRankSlot != Outcome::none)
+        h.context.screen(ScreenId::frmDescRank).ScreenOutcome = c.descRankSlot;
     EXPECT_EQ(runMainStep(h.context, c.step), c.next) << describe(h);
     EXPECT_EQ(h.host.failure(), "") << describe(h);
     EXPECT_EQ(h.host.remaining(), 0u) << describe(h);

@@ -461,14 +461,14 @@ TEST(LegitimacyHandlers, AnswersStoreTheirWordsAndOpenTheirVerdicts) {
         {ScreenId::frmCombLegit, "cmdNo", "fail", "frmIncorrect"},
         {ScreenId::frmKnownTaxon, "cmdYes", "pass", ""},
         {ScreenId::frmKnownTaxon, "cmdNo", "fail", "frmUncertainApp"},
-        // frmPriority leaves no word: the slot keeps what it had.
-        {ScreenId::frmPriority, "cmdYes", "kept", "frmCorrect"},
-        {ScreenId::frmPriority, "cmdNo", "kept", "frmIncorrect"},
+        // frmPriority leaves no word: the slot keeps what it had, a word no screen here writes.
+        {ScreenId::frmPriority, "cmdYes", "neither", "frmCorrect"},
+        {ScreenId::frmPriority, "cmdNo", "neither", "frmIncorrect"},
     };
     for (const auto& c : cases) {
         Harness h({{std::string(screenName(c.id)), c.button}});
         if (*c.verdict) h.host.append({{c.verdict, "cmdNewName"}});
-        h.context.screen(c.id).ScreenOutcome = "kept";
+        h.context.screen(c.id).ScreenOutcome = "neither";
         EXPECT_EQ(h.show(c.id), "") << screenName(c.id) << " " << c.button;
         EXPECT_EQ(h.host.remaining(), 0u) << screenName(c.id) << " " << c.button;
         EXPECT_EQ(h.context.screen(c.id).ScreenOutcome, c.outcome)
@@ -484,10 +484,10 @@ TEST(LegitimacyHandlers, BackStoresNoWord) {
           ScreenId::frmUnaware, ScreenId::frmCombLegit, ScreenId::frmDescRank,
           ScreenId::frmRelOrderVar, ScreenId::frmKnownTaxon, ScreenId::frmPriority}) {
         Harness h({{std::string(screenName(id)), "cmdBack"}});
-        h.context.screen(id).ScreenOutcome = "earlier";
+        h.context.screen(id).ScreenOutcome = "neither";
         EXPECT_EQ(h.show(id), "") << screenName(id);
         EXPECT_EQ(h.state.NavResult, NavResult::Back) << screenName(id);
-        EXPECT_EQ(h.context.screen(id).ScreenOutcome, "earlier") << screenName(id);
+        EXPECT_EQ(h.context.screen(id).ScreenOutcome, "neither") << screenName(id);
         EXPECT_FALSE(h.context.screen(id).shown());
     }
 }

@@ -412,7 +412,7 @@ TEST_P(NameFormAnswers, LeaveTheirWordAndVerdict) {
     h.state.PubYear = 1980;
     h.state.ArticleRef = "the reference";  // the stage's; these answers leave it alone
     h.state.NavResult = NavResult::Back;   // activation sets Forward, answers keep it
-    h.context.screen(c.id).ScreenOutcome = "stale";
+    h.context.screen(c.id).ScreenOutcome = "neither";
     EXPECT_EQ(h.show(c.id), "") << describe(h);
     EXPECT_EQ(h.host.remaining(), 0u) << describe(h);
     EXPECT_EQ(h.host.shown().size(), *c.verdict ? 2u : 1u) << describe(h);
@@ -565,11 +565,11 @@ TEST_P(NameFormHelp, OpensItsNotesAndReturnsUnchanged) {
     Harness h({{question, setUp + "cmdHelp|" + c.after + "|cmdBack"}, {c.notes, "cmdCancel"}});
     h.state.RankKind = static_cast<std::int16_t>(c.kind);
     h.state.PubYear = 1980;
-    h.context.screen(c.question).ScreenOutcome = "stale";
+    h.context.screen(c.question).ScreenOutcome = "neither";
     EXPECT_EQ(h.show(c.question), "") << describe(h);
     EXPECT_EQ(h.host.remaining(), 0u);
     EXPECT_EQ(h.host.deepest(), 2u);  // the notes stood over the question
-    EXPECT_EQ(h.context.screen(c.question).ScreenOutcome, "stale");
+    EXPECT_EQ(h.context.screen(c.question).ScreenOutcome, "neither");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -208,10 +208,10 @@ TEST(TypeRepetitionScreens, BackLeavesBackAndKeepsTheWord) {
     for (ScreenId id : ids) {
         Harness h({{std::string(screenName(id)), "cmdBack"}});
         setKind(h.state, 6);
-        h.context.screen(id).ScreenOutcome = "kept";
+        h.context.screen(id).ScreenOutcome = "neither";
         EXPECT_EQ(h.show(id), "") << screenName(id);
         EXPECT_EQ(h.state.NavResult, NavResult::Back) << screenName(id);
-        EXPECT_EQ(h.context.screen(id).ScreenOutcome, "kept") << screenName(id);
+        EXPECT_EQ(h.context.screen(id).ScreenOutcome, "neither") << screenName(id);
     }
 }
 
