@@ -124,6 +124,59 @@ void Screen::back() {
     host().hide(*this);
 }
 
+void Screen::declareAnswers(std::vector<AnswerRule> answers) {
+    answers_ = std::move(answers);
+    for (const AnswerRule& answer : answers_) {
+        Control& c = control(answer.control);
+        if (c.type != ControlType::Button) continue;
+        c.action = [this, name = c.name] { answerBy(name); };
+    }
+}
+
+void Screen::opensNotes(std::string_view button, ScreenId notes) {
+    control(button).action = [this, notes] { host().showModal(screen(notes)); };
+}
+
+void Screen::answerBy(std::string_view button) {
+    for (const AnswerRule& answer : answers_) {
+        const Control& c = control(answer.control);
+        const bool given = c.type == ControlType::Button ? c.name == button : c.checked;
+        if (!given || (answer.when && !answer.when(*this, state()))) continue;
+        // The answer may show a verdict; the rule is copied so that nothing it refers to
+        // can change under it.
+        const AnswerRule chosen = answer;
+        carryOut(chosen);
+        return;
+    }
+}
+
+void Screen::carryOut(const AnswerRule& answer) {
+    if (answer.word != Outcome::none) ScreenOutcome = answer.word;
+    ChecklistState& st = state();
+    switch (answer.change) {
+        case StateChange::None:
+            break;
+        case StateChange::RankMisplaced:
+            st.RankMisplaced = true;
+            break;
+        case StateChange::RankInPlace:
+            st.RankMisplaced = false;
+            break;
+        case StateChange::Superfluous:
+            st.IsSuperfluous = true;
+            break;
+    }
+    if (answer.reference) st.ArticleRef = answer.reference;
+    if (!answer.verdict) {
+        hideSelf();
+    } else if (answer.over == VerdictOver::ShownQuestion) {
+        host().showModal(screen(*answer.verdict));
+        hideSelf();
+    } else {
+        hideAndShow(*answer.verdict);
+    }
+}
+
 Control& Screen::add(Control control) {
     controls_.push_back(std::move(control));
     return controls_.back();

@@ -15,6 +15,7 @@ namespace brelin {
 
 class Context;
 class Host;
+class Screen;
 
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -91,6 +92,37 @@ enum class ScreenKind : std::uint8_t { Title, Opening, Question, Verdict, Help }
 enum class Border : std::uint8_t { Fixed, Resizable };
 enum class Placement : std::uint8_t { Centred, SystemDefault, Fixed };
 
+// What an answer writes into the state besides its word and its reference.
+enum class StateChange : std::uint8_t {
+    None,
+    RankMisplaced,  // the Incorrect verdict shows its rank note
+    RankInPlace,
+    Superfluous,  // the Incorrect verdict shows its superfluity note
+};
+
+// A fact beyond the answering control that decides which of the control's answers is given
+// (the kind of name, the year, the other controls): a plain function, so that the answers
+// stay a table.
+using AnswerCondition = bool (*)(const Screen& screen, const ChecklistState& state);
+
+// Whether the question hides before its verdict shows, or stays up beneath the verdict and
+// hides once it has closed.
+enum class VerdictOver : std::uint8_t { HiddenQuestion, ShownQuestion };
+
+// One answer of a screen, as its rules give it. The answer is given by pressing its control
+// when that is a button; a tick box or option answers when it is ticked or selected as the
+// screen's answering button is pressed. Of a screen's answers the first that is given, and
+// whose condition holds, is carried out: its word is stored, the state changed, the
+// reference set, the screen hidden and the verdict shown, in that order.
+struct AnswerRule {
+    std::string control;
+    Outcome word = Outcome::none;  // none: the answer leaves no word
+    std::optional<ScreenId> verdict = std::nullopt;
+    const char* reference = nullptr;  // none: the reference the stage set stands
+    StateChange change = StateChange::None;
+    AnswerCondition when = nullptr;  // none: always
+    VerdictOver over = VerdictOver::HiddenQuestion;
+};
 // A screen: a record of texts and controls plus the handlers that its rules give.
 // One instance lives for the whole process; it is created at its first showing.
 class Screen {
@@ -120,6 +152,11 @@ class Screen {
     const Control* find(std::string_view controlName) const;
     std::vector<Control>& controls() { return controls_; }
     const std::vector<Control>& controls() const { return controls_; }
+
+    // The screen's answers in the order its rules give.
+    const std::vector<AnswerRule>& answerRules() const { return answers_; }
+    // Carries out one answer: the one piece of code behind every declared answer.
+    void carryOut(const AnswerRule& answer);
 
     // Selects an option and clears the other options of its group.
     void select(std::string_view optionName);
@@ -155,6 +192,11 @@ class Screen {
 
     Control& add(Control control);
     Control& add(Control control, std::function<void()> action);
+    // Declares the screen's answers and binds the buttons that give them; called once its
+    // controls are in place.
+    void declareAnswers(std::vector<AnswerRule> answers);
+    // A help or notes button: it opens its screen over this one.
+    void opensNotes(std::string_view button, ScreenId notes);
 
     Context& context_;
 
@@ -165,6 +207,9 @@ class Screen {
     bool shown_ = false;
     std::string focusRequest_;
     std::vector<Control> controls_;
+    std::vector<AnswerRule> answers_;
+
+    void answerBy(std::string_view button);
 };
 
 // Builders for the controls, so that screen records read like their descriptions.

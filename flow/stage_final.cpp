@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -13,7 +14,7 @@ Step runFinalStep(Context& context, Step step) {
         case Step::CombLegit: {
             if (!isEpithet(kind)) return Step::DescRank;
             const auto comb = question<Step>(
-                context, ScreenId::frmCombLegit, "55",
+                context, ScreenId::frmCombLegit, article::legitimateCombination,
                 {.ended = Step::Restart, .again = Step::CombLegit, .back = Step::Homonymy});
             if (comb.unanswered) return *comb.unanswered;
             return comb.failed() ? Step::Restart : Step::DescRank;
@@ -22,7 +23,7 @@ Step runFinalStep(Context& context, Step step) {
         case Step::DescRank: {
             if (!isSubdivision(kind)) return Step::KnownTaxon;
             const auto rank = question<Step>(
-                context, ScreenId::frmDescRank, "37.1-3",
+                context, ScreenId::frmDescRank, article::rankIndicated,
                 {.ended = Step::Restart, .again = Step::DescRank, .back = Step::Homonymy});
             if (rank.unanswered) return *rank.unanswered;
             if (rank.failed()) return Step::Restart;
@@ -54,7 +55,7 @@ Step runFinalStep(Context& context, Step step) {
 
         case Step::Priority: {  // every answer ends at a verdict
             const auto priority = question<Step>(
-                context, ScreenId::frmPriority, "11",
+                context, ScreenId::frmPriority, article::priority,
                 {.ended = Step::Restart, .again = Step::Priority, .back = Step::KnownTaxon});
             if (priority.unanswered) return *priority.unanswered;
             return Step::Restart;

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -21,8 +22,9 @@ struct HomonymQuestion {
 std::optional<HomonymQuestion> homonymQuestion(std::int16_t kind) {
     if (kind == kinds::SubdivisionOfFamily) return std::nullopt;
     if (isSubdivision(kind))
-        return HomonymQuestion{ScreenId::frmHomoSub, ScreenId::frmHomoName, "53.4"};
-    return HomonymQuestion{ScreenId::frmHomoName, ScreenId::frmHomoSub, "53.1, 53.3"};
+        return HomonymQuestion{ScreenId::frmHomoSub, ScreenId::frmHomoName,
+                               article::homonymOfSubdivision};
+    return HomonymQuestion{ScreenId::frmHomoName, ScreenId::frmHomoSub, article::homonym};
 }
 
 }  // namespace
@@ -44,10 +46,11 @@ void runHomonymyStage(Context& context) {
                     step = HomonymyStep::Homonym;
                     break;
                 }
-                const auto superfl = question<HomonymyStep>(context, ScreenId::frmSuperfl, "52",
-                                                            {.ended = HomonymyStep::Done,
-                                                             .again = HomonymyStep::Superfluous,
-                                                             .back = HomonymyStep::Done});
+                const auto superfl =
+                    question<HomonymyStep>(context, ScreenId::frmSuperfl, article::superfluous,
+                                           {.ended = HomonymyStep::Done,
+                                            .again = HomonymyStep::Superfluous,
+                                            .back = HomonymyStep::Done});
                 if (superfl.unanswered) {
                     step = *superfl.unanswered;
                     break;

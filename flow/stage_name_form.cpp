@@ -1,5 +1,6 @@
 #include <iterator>
 
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -32,7 +33,7 @@ void familyBranch(Context& context) {
     while (step != Family::Leave) {
         if (step == Family::LegitimateGenus) {
             const auto legit = question<Family>(
-                context, ScreenId::frmNameOfFamLegit, "18.1",
+                context, ScreenId::frmNameOfFamLegit, article::familyName,
                 {.ended = Family::Leave, .again = std::nullopt, .back = Family::Leave});
             if (legit.unanswered)
                 step = *legit.unanswered;
@@ -84,15 +85,15 @@ void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
 }
 
 constexpr SeriesStep kHybridGenus[3] = {
-    {ScreenId::frmNameOfHybGen, "H9"},           // parents stated
-    {ScreenId::frmNameOfHybGenRight, "H9.1"},    // rightly formed
-    {ScreenId::frmNameOfHybGenCorrect, "H8.1"},  // parental names correct
+    {ScreenId::frmNameOfHybGen, article::hybridGenusParents},          // parents stated
+    {ScreenId::frmNameOfHybGenRight, article::hybridGenusName},        // rightly formed
+    {ScreenId::frmNameOfHybGenCorrect, article::hybridParentalNames},  // parental names correct
 };
 
 constexpr SeriesStep kHybridSpecies[3] = {
-    {ScreenId::frmHybParent, "H3.2"},   // a parent known or postulated
-    {ScreenId::frmNameOfHybSp, "H10"},  // rightly formed
-    {ScreenId::frmHybRank, "H5"},       // rank right
+    {ScreenId::frmHybParent, article::hybridParents},        // a parent known or postulated
+    {ScreenId::frmNameOfHybSp, article::hybridSpeciesName},  // rightly formed
+    {ScreenId::frmHybRank, article::hybridRank},             // rank right
 };
 
 }  // namespace
@@ -107,13 +108,14 @@ void runNameFormStage(Context& context) {
         case kinds::SubdivisionOfFamily:
             return familyBranch(context);
         case kinds::Genus:
-            return singleQuestion(context, ScreenId::frmNameOfGenus, "20");
+            return singleQuestion(context, ScreenId::frmNameOfGenus, article::genusName);
         case kinds::SubdivisionOfGenus:
-            return singleQuestion(context, ScreenId::frmNameOfSubgen, "21.3");
+            return singleQuestion(context, ScreenId::frmNameOfSubgen,
+                                  article::subdivisionOfGenusName);
         case kinds::Species:
-            return singleQuestion(context, ScreenId::frmNameOfSp, "23");
+            return singleQuestion(context, ScreenId::frmNameOfSp, article::speciesName);
         case kinds::SubdivisionOfSpecies:
-            return singleQuestion(context, ScreenId::frmNameOfInfrasp, "24");
+            return singleQuestion(context, ScreenId::frmNameOfInfrasp, article::infraspecificName);
         case kinds::HybridGenus:
             return hybridSeries(context, kHybridGenus);
         case kinds::HybridSpecies:

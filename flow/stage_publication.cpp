@@ -1,3 +1,4 @@
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -11,7 +12,7 @@ Step runPublicationStep(Context& context, Step step) {
         const Step back = isOneOf(kind, {kinds::Family, kinds::HybridGenus}) ? Step::NameForm
                                                                              : Step::TypeRepetition;
         const auto pub =
-            question<Step>(context, ScreenId::frmPub, "29, 30, 31",
+            question<Step>(context, ScreenId::frmPub, article::effectivePublication,
                            {.ended = Step::Restart, .again = Step::Publication, .back = back});
         if (pub.unanswered) return *pub.unanswered;
         return pub.failed() ? Step::Restart : Step::Acceptance;
@@ -19,7 +20,8 @@ Step runPublicationStep(Context& context, Step step) {
 
     // Acceptance. The reference is chosen afresh each time, as a hybrid's is another.
     const auto accept = question<Step>(
-        context, ScreenId::frmAuthAccept, isHybrid(kind) ? "H9.1" : "36.1, 36.2",
+        context, ScreenId::frmAuthAccept,
+        isHybrid(kind) ? article::hybridGenusName : article::acceptance,
         {.ended = Step::Restart, .again = Step::Acceptance, .back = Step::Publication});
     if (accept.unanswered) return *accept.unanswered;
     if (accept.failed()) return Step::Restart;

@@ -1,3 +1,4 @@
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -31,7 +32,7 @@ Step runStatusStep(Context& context, Step step) {
                 !inProscribedYears(st.PubYear))
                 return Step::Conserve;
             const auto proscribed = question<Step>(
-                context, ScreenId::frmProscribed, "34.1",
+                context, ScreenId::frmProscribed, article::proscribedWork,
                 {.ended = Step::Restart, .again = Step::Proscribed, .back = Step::Year});
             if (proscribed.unanswered) return *proscribed.unanswered;
             return proscribed.failed() ? Step::Restart : Step::Conserve;
@@ -42,7 +43,7 @@ Step runStatusStep(Context& context, Step step) {
                                 kinds::Species, kinds::HybridSpecies}))
                 return Step::RelativeOrder;
             const auto conserve = question<Step>(
-                context, ScreenId::frmConserve, "14",
+                context, ScreenId::frmConserve, article::conservation,
                 {.ended = Step::Restart, .again = Step::Conserve, .back = Step::Year});
             if (conserve.unanswered) return *conserve.unanswered;
             if (conserve.word() == Outcome::conserve) {
@@ -65,7 +66,7 @@ Step runStatusStep(Context& context, Step step) {
         case Step::RelativeOrder: {  // also the way back from the name-form stage
             if (!isSubdivision(kind)) return Step::NameForm;
             const auto order = question<Step>(
-                context, ScreenId::frmRelOrder, "5.1",
+                context, ScreenId::frmRelOrder, article::relativeOrderOfRanks,
                 {.ended = Step::Restart, .again = Step::RelativeOrder, .back = Step::Year});
             if (order.unanswered) return *order.unanswered;
             return order.failed() ? Step::Restart : Step::NameForm;

@@ -1,3 +1,4 @@
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -45,11 +46,11 @@ void runTypeRepetitionStage(Context& context) {
         switch (step) {
             case TypeRepetitionStep::ValidPartner: {
                 if (!isFamilyRank(kind) && kind != kinds::HybridGenus) {
-                    const auto partner =
-                        question<TypeRepetitionStep>(context, ScreenId::frmValidPartner, "35.1",
-                                                     {.ended = TypeRepetitionStep::Done,
-                                                      .again = TypeRepetitionStep::ValidPartner,
-                                                      .back = TypeRepetitionStep::Done});
+                    const auto partner = question<TypeRepetitionStep>(
+                        context, ScreenId::frmValidPartner, article::partnerName,
+                        {.ended = TypeRepetitionStep::Done,
+                         .again = TypeRepetitionStep::ValidPartner,
+                         .back = TypeRepetitionStep::Done});
                     if (partner.unanswered) {
                         step = *partner.unanswered;
                         break;
@@ -94,14 +95,17 @@ void runTypeRepetitionStage(Context& context) {
                 if (repeated == Outcome::yes && included == Outcome::yes) {
                     // The autonym cites the article of its own rank, whatever reference an
                     // earlier question of this check left behind.
-                    st.ArticleRef = byKind(kind, "22.1", "26.1");
+                    st.ArticleRef =
+                        byKind(kind, article::autonymBelowGenus, article::autonymBelowSpecies);
                     verdict = ScreenId::frmAutonym;
                 } else if (kind != kinds::SubdivisionOfGenus && st.InfraEpithetFailed) {
-                    st.ArticleRef = "24.3";
+                    st.ArticleRef = article::infraspecificEpithet;
                 } else if (included != repeated && repeated == Outcome::no) {
-                    st.ArticleRef = byKind(kind, "22.2", "26.2");
+                    st.ArticleRef = byKind(kind, article::typeWithoutRepetitionBelowGenus,
+                                           article::typeWithoutRepetitionBelowSpecies);
                 } else if (included != repeated && repeated == Outcome::yes) {
-                    st.ArticleRef = byKind(kind, "22.4", "27.1");
+                    st.ArticleRef = byKind(kind, article::repetitionWithoutTypeBelowGenus,
+                                           article::repetitionWithoutTypeBelowSpecies);
                 } else {
                     step = TypeRepetitionStep::RepeatIllegit;
                     break;
@@ -115,7 +119,8 @@ void runTypeRepetitionStage(Context& context) {
                     word(ScreenId::frmRepeat) != Outcome::no)
                     return;
                 const auto illegit = question<TypeRepetitionStep>(
-                    context, ScreenId::frmRepeatIllegit, byKind(kind, "22.5", "27.2"),
+                    context, ScreenId::frmRepeatIllegit,
+                    byKind(kind, article::neitherBelowGenus, article::neitherBelowSpecies),
                     {.ended = TypeRepetitionStep::Done,
                      .again = TypeRepetitionStep::RepeatIllegit,
                      .back = TypeRepetitionStep::Repeat});
@@ -137,17 +142,17 @@ void runTypeRepetitionStage(Context& context) {
                     step = *included.unanswered;
                     break;
                 }
-                st.ArticleRef = "19.4";
+                st.ArticleRef = article::familySubdivisionType;
                 step = TypeRepetitionStep::RepeatFam;
                 break;
             }
 
             case TypeRepetitionStep::RepeatFam: {  // and its decision
-                const auto repeat =
-                    question<TypeRepetitionStep>(context, ScreenId::frmRepeatFam, "19.4",
-                                                 {.ended = TypeRepetitionStep::Done,
-                                                  .again = TypeRepetitionStep::RepeatFam,
-                                                  .back = TypeRepetitionStep::IncludeTypeFam});
+                const auto repeat = question<TypeRepetitionStep>(
+                    context, ScreenId::frmRepeatFam, article::familySubdivisionType,
+                    {.ended = TypeRepetitionStep::Done,
+                     .again = TypeRepetitionStep::RepeatFam,
+                     .back = TypeRepetitionStep::IncludeTypeFam});
                 if (repeat.unanswered) {
                     step = *repeat.unanswered;
                     break;

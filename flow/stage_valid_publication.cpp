@@ -1,3 +1,4 @@
+#include "articles.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -82,9 +83,9 @@ void runValidPublicationStage(Context& context) {
                     step = ValidPublicationStep::CombMade;
                     break;
                 }
-                step =
-                    verdictQuestion(ScreenId::frmDesc, "38, 39", ValidPublicationStep::KindOfName,
-                                    ValidPublicationStep::TypeRequired);
+                step = verdictQuestion(ScreenId::frmDesc, article::description,
+                                       ValidPublicationStep::KindOfName,
+                                       ValidPublicationStep::TypeRequired);
                 break;
             case ValidPublicationStep::TypeRequired:  // from 1958, genera and below
                 if (year <= 1957) {
@@ -95,7 +96,7 @@ void runValidPublicationStage(Context& context) {
                     step = ValidPublicationStep::TypeCit;
                     break;
                 }
-                step = verdictQuestion(ScreenId::frmTypeRequired, "40.1, 40.6",
+                step = verdictQuestion(ScreenId::frmTypeRequired, article::typeIndicated,
                                        ValidPublicationStep::Desc, ValidPublicationStep::TypeCit);
                 break;
             case ValidPublicationStep::TypeCit:  // from 1990, species and below
@@ -103,7 +104,7 @@ void runValidPublicationStage(Context& context) {
                     step = ValidPublicationStep::Piecemeal;
                     break;
                 }
-                step = verdictQuestion(ScreenId::frmTypeCit, "40.4, 40.7",
+                step = verdictQuestion(ScreenId::frmTypeCit, article::typeCitation,
                                        ValidPublicationStep::TypeRequired,
                                        ValidPublicationStep::Piecemeal);
                 break;
@@ -112,18 +113,19 @@ void runValidPublicationStage(Context& context) {
                     step = ValidPublicationStep::CombBas;
                     break;
                 }
-                step =
-                    verdictQuestion(ScreenId::frmCombMade, "35.2", ValidPublicationStep::KindOfName,
-                                    ValidPublicationStep::CombBas);
+                step = verdictQuestion(ScreenId::frmCombMade, article::combinationMade,
+                                       ValidPublicationStep::KindOfName,
+                                       ValidPublicationStep::CombBas);
                 break;
             case ValidPublicationStep::CombBas:  // the basionym, for every combination
-                step = verdictQuestion(ScreenId::frmCombBas, "41", ValidPublicationStep::KindOfName,
+                step = verdictQuestion(ScreenId::frmCombBas, article::basionymReference,
+                                       ValidPublicationStep::KindOfName,
                                        ValidPublicationStep::Piecemeal);
                 break;
             case ValidPublicationStep::Piecemeal:  // from 1973
                 if (year <= 1972) return;
                 step = verdictQuestion(
-                    ScreenId::frmDescrPiecemeal, "33.1",
+                    ScreenId::frmDescrPiecemeal, article::piecemealDescription,
                     st.IsOriginalName ? ValidPublicationStep::Desc : ValidPublicationStep::CombBas,
                     ValidPublicationStep::Done);
                 break;
