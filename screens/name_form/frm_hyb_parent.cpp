@@ -1,43 +1,41 @@
-#include "frm_hyb_parent.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmHybParent::frmHybParent(Context& context)
-    : Screen(context, ScreenId::frmHybParent, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Is at least one parent known or postulated?",
-                                   arialBold(9.6)))));
-    add(hidden(on(colour::yellow,
-                  label("lblNoParent",
-                        "Infraspecific taxa without declared parentage are permitted, but are "
-                        "then accorded non-hybrid rank.",
-                        arial(9)))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+namespace {
+
+bool hybridSpecies(const Screen&, const ChecklistState& st) {
+    return st.RankKind == kinds::HybridSpecies;
 }
 
-void frmHybParent::activate() {
-    Screen::activate();
-    control("lblNoParent").visible = state().RankKind == kinds::InfraspecificHybrid;
+void compose(Screen& s, ChecklistState& st) {
+    s.control("lblNoParent").visible = st.RankKind == kinds::InfraspecificHybrid;
 }
 
-void frmHybParent::cmdYes() {
-    answer(Outcome::pass);
+}  // namespace
+
+ScreenRecord frmHybParent() {
+    ScreenRecord r(ScreenId::frmHybParent);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "Is at least one parent known or postulated?",
+                                     arialBold(9.6)))));
+    r.add(hidden(on(colour::yellow,
+                    label("lblNoParent",
+                          "Infraspecific taxa without declared parentage are permitted, but are "
+                          "then accorded non-hybrid rank.",
+                          arial(9)))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid, nullptr, StateChange::None, hybridSpecies},
+        // An infraspecific hybrid without parents is kept, at non-hybrid rank: the stage skips
+        // the other hybrid questions.
+        {"cmdNo", Outcome::var},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmHybParent::cmdNo() {
-    if (state().RankKind == kinds::HybridSpecies) {
-        answer(Outcome::fail, ScreenId::frmInvalid);
-    } else {
-        // An infraspecific hybrid without parents is kept, at non-hybrid rank: the stage
-        // skips the other hybrid questions.
-        answer(Outcome::var);
-    }
-}
-
-void frmHybParent::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

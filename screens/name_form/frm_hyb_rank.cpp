@@ -1,28 +1,21 @@
-#include "frm_hyb_rank.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmHybRank::frmHybRank(Context& context)
-    : Screen(context, ScreenId::frmHybRank, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Is the rank correct?", arialBold(9.6)))));
-    add(label("Label1", "The rank should be that of the parents, or the lowest if unequal.",
-              arial(9)));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmHybRank() {
+    ScreenRecord r(ScreenId::frmHybRank);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "Is the rank correct?", arialBold(9.6)))));
+    r.add(label("Label1", "The rank should be that of the parents, or the lowest if unequal.",
+                arial(9)));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    return r;
 }
 
-void frmHybRank::cmdYes() {
-    answer(Outcome::pass);
-}
-
-void frmHybRank::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmHybRank::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

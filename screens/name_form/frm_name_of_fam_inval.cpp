@@ -1,34 +1,35 @@
-#include "frm_name_of_fam_inval.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmNameOfFamInval::frmNameOfFamInval(Context& context)
-    : Screen(context, ScreenId::frmNameOfFamInval, ScreenKind::Question) {
-    border = Border::Resizable;
-    add(frame("fraoptions", "Is it based on:", arialBold(9.6)));
-    add(in("fraoptions", option("opt1", "An illegitimate included genus?", arial(9.6))));
-    add(in("fraoptions", option("opt2", "An invalid or excluded name?", arial(9.6))));
+namespace {
+
+bool family(const Screen&, const ChecklistState& st) {
+    return st.RankKind == kinds::Family;
+}
+
+}  // namespace
+
+ScreenRecord frmNameOfFamInval() {
+    ScreenRecord r(ScreenId::frmNameOfFamInval);
+    r.border = Border::Resizable;
+    r.add(frame("fraoptions", "Is it based on:", arialBold(9.6)));
+    r.add(in("fraoptions", option("opt1", "An illegitimate included genus?", arial(9.6))));
+    r.add(in("fraoptions", option("opt2", "An invalid or excluded name?", arial(9.6))));
     // Selected once, when the screen is built; afterwards the last choice stays, also for
     // later names.
-    control("opt1").checked = true;
-    add(button("cmdNext", "&Next"), [this] { cmdNext(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+    r.control("opt1").checked = true;
+    r.add(button("cmdNext", "&Next"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // A family rests on one article, a subdivision of a family on another.
+        {"opt1", Outcome::none, ScreenId::frmIllegit, article::familyOnIllegitimateGenus,
+         StateChange::None, family},
+        {"opt1", Outcome::none, ScreenId::frmIllegit,
+         article::familySubdivisionOnIllegitimateGenus},
+        {"cmdNext", Outcome::none, ScreenId::frmInvalid, article::familyName},
+    };
+    return r;
 }
 
-void frmNameOfFamInval::cmdNext() {
-    ChecklistState& st = state();
-    if (control("opt1").checked) {
-        // A family rests on Art. 18.3, a subdivision of a family on Art. 19.6.
-        st.ArticleRef = st.RankKind == kinds::Family ? "18.3" : "19.6";
-        hideAndShow(ScreenId::frmIllegit);
-    } else {
-        st.ArticleRef = "18.1";
-        hideAndShow(ScreenId::frmInvalid);
-    }
-}
-
-void frmNameOfFamInval::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

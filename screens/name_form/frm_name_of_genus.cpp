@@ -1,55 +1,48 @@
-#include "frm_name_of_genus.h"
+#include "screen_records.h"
 
-#include "host.h"
+namespace brelin::records {
 
-namespace brelin {
+namespace {
 
-frmNameOfGenus::frmNameOfGenus(Context& context)
-    : Screen(context, ScreenId::frmNameOfGenus, ScreenKind::Question) {
-    Control info = label("lblInfo", "Tick box if true", arial(8.4));
-    info.place = Place::Hint;
-    add(info);
-    add(frame("Frame1", "Is the name:", arialBold(9.6)));
-    add(in(
-        "Frame1",
-        checkBox("chk1", "A word not intended as a name, or a unitary designation of a species?")));
-    // Captioned anew from the year at every activation.
-    add(in("Frame1",
-           checkBox("chk2", "Coincident with a Latin technical term in use when published?")));
-    add(in("Frame1", checkBox("chk3", "Composed of two words without a hyphen?")));
-    add(in("Frame1", checkBox("chk4", "Terminating in -virus?")));
-    add(button("cmdNext", "&Next"), [this] { cmdNext(); });
-    add(button("cmdHelp", "Notes on orthography"), [this] { cmdHelp(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
-}
-
-void frmNameOfGenus::activate() {
-    Screen::activate();
+void compose(Screen& s, ChecklistState& st) {
     // The ticks stay as the user left them, also for a later name.
-    control("chk2").caption =
-        state().PubYear > 1911
+    s.control("chk2").caption =
+        st.PubYear > 1911
             ? "Coincident with a Latin technical term in use when published?"
             : "Coincident with a Latin technical term in use when published, and not combined "
               "with a species?";
 }
 
-void frmNameOfGenus::cmdNext() {
-    bool faulty = false;
-    for (const char* box : {"chk1", "chk2", "chk3", "chk4"})
-        faulty = faulty || control(box).checked;
-    if (faulty) {
-        answer(Outcome::fail, ScreenId::frmInvalid);
-    } else {
-        answer(Outcome::pass);
-    }
+}  // namespace
+
+ScreenRecord frmNameOfGenus() {
+    ScreenRecord r(ScreenId::frmNameOfGenus);
+    Control info = label("lblInfo", "Tick box if true", arial(8.4));
+    info.place = Place::Hint;
+    r.add(info);
+    r.add(frame("Frame1", "Is the name:", arialBold(9.6)));
+    r.add(in(
+        "Frame1",
+        checkBox("chk1", "A word not intended as a name, or a unitary designation of a species?")));
+    // Captioned anew from the year at every activation.
+    r.add(in("Frame1",
+             checkBox("chk2", "Coincident with a Latin technical term in use when published?")));
+    r.add(in("Frame1", checkBox("chk3", "Composed of two words without a hyphen?")));
+    r.add(in("Frame1", checkBox("chk4", "Terminating in -virus?")));
+    r.add(button("cmdNext", "&Next"));
+    r.add(button("cmdHelp", "Notes on orthography"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // Any tick fails the name.
+        {"chk1", Outcome::fail, ScreenId::frmInvalid},
+        {"chk2", Outcome::fail, ScreenId::frmInvalid},
+        {"chk3", Outcome::fail, ScreenId::frmInvalid},
+        {"chk4", Outcome::fail, ScreenId::frmInvalid},
+        {"cmdNext", Outcome::pass},
+    };
+    r.notes = {{"cmdHelp", ScreenId::frmOrthHelp}};
+    r.compose = compose;
+    return r;
 }
 
-void frmNameOfGenus::cmdHelp() {
-    host().showModal(screen(ScreenId::frmOrthHelp));
-}
-
-void frmNameOfGenus::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,28 +1,21 @@
-#include "frm_name_of_hyb_gen_correct.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmNameOfHybGenCorrect::frmNameOfHybGenCorrect(Context& context)
-    : Screen(context, ScreenId::frmNameOfHybGenCorrect, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1",
-           onWhite(label("lblQuery", "Are the stated parental names taxonomically correct?",
-                         arialBold(9.6)))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmNameOfHybGenCorrect() {
+    ScreenRecord r(ScreenId::frmNameOfHybGenCorrect);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1",
+             onWhite(label("lblQuery", "Are the stated parental names taxonomically correct?",
+                           arialBold(9.6)))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmIncorrect},
+    };
+    return r;
 }
 
-void frmNameOfHybGenCorrect::cmdYes() {
-    answer(Outcome::pass);
-}
-
-void frmNameOfHybGenCorrect::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmIncorrect);
-}
-
-void frmNameOfHybGenCorrect::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

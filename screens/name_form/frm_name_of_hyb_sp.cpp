@@ -1,34 +1,23 @@
-#include "frm_name_of_hyb_sp.h"
+#include "screen_records.h"
 
-#include "host.h"
+namespace brelin::records {
 
-namespace brelin {
-
-frmNameOfHybSp::frmNameOfHybSp(Context& context)
-    : Screen(context, ScreenId::frmNameOfHybSp, ScreenKind::Question) {
-    caption = "frmNameUfHybSp";  // its title keeps the old slip of the pen
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Is the name correctly formed?", arialBold(9.6)))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdHelp", "&Help"), [this] { cmdHelp(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmNameOfHybSp() {
+    ScreenRecord r(ScreenId::frmNameOfHybSp);
+    r.caption = "frmNameUfHybSp";  // its title keeps the old slip of the pen
+    r.add(panel("Shape1"));
+    r.add(
+        in("Shape1", onWhite(label("lblQuery", "Is the name correctly formed?", arialBold(9.6)))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdHelp", "&Help"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    r.notes = {{"cmdHelp", ScreenId::frmHybSpHelp}};
+    return r;
 }
 
-void frmNameOfHybSp::cmdYes() {
-    answer(Outcome::pass);
-}
-
-void frmNameOfHybSp::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmNameOfHybSp::cmdHelp() {
-    host().showModal(screen(ScreenId::frmHybSpHelp));
-}
-
-void frmNameOfHybSp::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,42 +1,30 @@
-#include "frm_name_of_sp.h"
+#include "screen_records.h"
 
-#include "host.h"
+namespace brelin::records {
 
-namespace brelin {
-
-frmNameOfSp::frmNameOfSp(Context& context)
-    : Screen(context, ScreenId::frmNameOfSp, ScreenKind::Question) {
+ScreenRecord frmNameOfSp() {
+    ScreenRecord r(ScreenId::frmNameOfSp);
     Control info = label("lblinfo", "Tick box if true", arial(8.4));
     info.place = Place::Hint;
-    add(info);
-    add(frame("Frame1", "Is the epithet:", arialBold(9.6)));
-    add(in("Frame1", checkBox("chk1", "A descriptive phrase or word not intended as a name?")));
-    add(in(
+    r.add(info);
+    r.add(frame("Frame1", "Is the epithet:", arialBold(9.6)));
+    r.add(in("Frame1", checkBox("chk1", "A descriptive phrase or word not intended as a name?")));
+    r.add(in(
         "Frame1",
         checkBox("chk2", "Composed of two or more words? (unless correction allowed by Art 23)")));
-    add(in("Frame1", checkBox("chk3", "A tautonym (repeating name of its genus)?")));
-    add(button("cmdNext", "&Next"), [this] { cmdNext(); });
-    add(button("cmdHelp", "Notes on orthography"), [this] { cmdHelp(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+    r.add(in("Frame1", checkBox("chk3", "A tautonym (repeating name of its genus)?")));
+    r.add(button("cmdNext", "&Next"));
+    r.add(button("cmdHelp", "Notes on orthography"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // Any tick fails the name.
+        {"chk1", Outcome::fail, ScreenId::frmInvalid},
+        {"chk2", Outcome::fail, ScreenId::frmInvalid},
+        {"chk3", Outcome::fail, ScreenId::frmInvalid},
+        {"cmdNext", Outcome::pass},
+    };
+    r.notes = {{"cmdHelp", ScreenId::frmOrthSpHelp}};
+    return r;
 }
 
-// The ticks are never reset: a later species starts with those the last one left.
-void frmNameOfSp::cmdNext() {
-    bool faulty = false;
-    for (const char* box : {"chk1", "chk2", "chk3"}) faulty = faulty || control(box).checked;
-    if (faulty) {
-        answer(Outcome::fail, ScreenId::frmInvalid);
-    } else {
-        answer(Outcome::pass);
-    }
-}
-
-void frmNameOfSp::cmdHelp() {
-    host().showModal(screen(ScreenId::frmOrthSpHelp));
-}
-
-void frmNameOfSp::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

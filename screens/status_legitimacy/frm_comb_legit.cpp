@@ -1,33 +1,30 @@
-#include "frm_comb_legit.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmCombLegit::frmCombLegit(Context& context)
-    : Screen(context, ScreenId::frmCombLegit, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1",
-           onWhite(label("lblText1", "Is the epithet combined with a ", arialBold(9.6)))));
-    add(in("Shape1", onWhite(label("lblText2", "", arialBold(9.6)))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+namespace {
+
+void compose(Screen& s, ChecklistState& st) {
+    s.control("lblText2").caption = "legitimate " + st.ParentTerm + "?";
 }
 
-void frmCombLegit::activate() {
-    Screen::activate();
-    control("lblText2").caption = "legitimate " + state().ParentTerm + "?";
+}  // namespace
+
+ScreenRecord frmCombLegit() {
+    ScreenRecord r(ScreenId::frmCombLegit);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1",
+             onWhite(label("lblText1", "Is the epithet combined with a ", arialBold(9.6)))));
+    r.add(in("Shape1", onWhite(label("lblText2", "", arialBold(9.6)))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmIncorrect},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmCombLegit::cmdYes() {
-    answer(Outcome::pass);
-}
-
-void frmCombLegit::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmIncorrect);
-}
-
-void frmCombLegit::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,32 +1,25 @@
-#include "frm_conserve_unlist.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmConserveUnlist::frmConserveUnlist(Context& context)
-    : Screen(context, ScreenId::frmConserveUnlist, ScreenKind::Question) {
-    border = Border::Resizable;
-    placement = Placement::Fixed;
-    left = 100;
-    top = 110;
-    add(onWhite(label("lblQuery",
-                      "   Is there an earlier legitimate synonym not listed as rejected?",
-                      arialBold(10.2))));
-    add(button("cmdYes", "Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "No"), [this] { cmdNo(); });
-    add(button("cmdBack", "Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmConserveUnlist() {
+    ScreenRecord r(ScreenId::frmConserveUnlist);
+    r.border = Border::Resizable;
+    r.placement = Placement::Fixed;
+    r.left = 100;
+    r.top = 110;
+    r.add(onWhite(label("lblQuery",
+                        "   Is there an earlier legitimate synonym not listed as rejected?",
+                        arialBold(10.2))));
+    r.add(button("cmdYes", "Yes"));
+    r.add(button("cmdNo", "No"));
+    r.add(button("cmdBack", "Back", Place::Corner));
+    r.answers = {
+        // The verdicts show the reference still standing from frmConserve.
+        {"cmdYes", Outcome::none, ScreenId::frmIncorrect},
+        {"cmdNo", Outcome::none, ScreenId::frmCorrect},
+    };
+    return r;
 }
 
-// The verdict shows the "14" still standing from frmConserve.
-void frmConserveUnlist::cmdYes() {
-    hideAndShow(ScreenId::frmIncorrect);
-}
-
-void frmConserveUnlist::cmdNo() {
-    hideAndShow(ScreenId::frmCorrect);
-}
-
-void frmConserveUnlist::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,52 +1,51 @@
-#include "frm_desc_rank.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmDescRank::frmDescRank(Context& context)
-    : Screen(context, ScreenId::frmDescRank, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Was the rank of the name clearly indicated?",
-                                   arialBold(9.6)))));
-    add(hidden(label("lblFam",
-                     "The ending of the name can be taken to indicate rank, unless it would cause "
-                     "conflict",
-                     arial(9))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+namespace {
+
+bool after1952(const Screen&, const ChecklistState& st) {
+    return st.PubYear > 1952;
 }
 
-void frmDescRank::activate() {
-    Screen::activate();
-    ChecklistState& st = state();
+bool earlyInfraspecific(const Screen&, const ChecklistState& st) {
+    return st.RankKind == kinds::SubdivisionOfSpecies && st.PubYear < 1890;
+}
+
+void compose(Screen& s, ChecklistState& st) {
     // The flag reflects only the answer given at this showing.
     st.RankMisplaced = false;
     // Family subdivisions have standard endings only after 1885.
-    control("lblFam").visible = st.PubYear > 1885 && st.RankKind == kinds::SubdivisionOfFamily;
+    s.control("lblFam").visible = st.PubYear > 1885 && st.RankKind == kinds::SubdivisionOfFamily;
 }
 
-void frmDescRank::cmdYes() {
-    answer(Outcome::pass);
-}
+}  // namespace
 
-void frmDescRank::cmdNo() {
-    ChecklistState& st = state();
-    if (st.PubYear > 1952) {
+ScreenRecord frmDescRank() {
+    ScreenRecord r(ScreenId::frmDescRank);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "Was the rank of the name clearly indicated?",
+                                     arialBold(9.6)))));
+    r.add(
+        hidden(label("lblFam",
+                     "The ending of the name can be taken to indicate rank, unless it would cause "
+                     "conflict",
+                     arial(9))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
         // After 1952 an unclear rank means the name was never validly published.
-        answer(Outcome::fail, ScreenId::frmInvalid);
-    } else if (st.RankKind == kinds::SubdivisionOfSpecies && st.PubYear < 1890) {
-        // An early infraspecific name may still be a variety: the stage asks about the
-        // ranks the work admitted, with no verdict yet.
-        answer(Outcome::var);
-    } else {
-        ScreenOutcome = Outcome::fail;
-        st.RankMisplaced = true;  // set before the verdict's activation reads it
-        hideAndShow(ScreenId::frmIncorrect);
-    }
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid, nullptr, StateChange::None, after1952},
+        // An early infraspecific name may still be a variety: the stage asks about the ranks the
+        // work admitted, with no verdict yet.
+        {"cmdNo", Outcome::var, std::nullopt, nullptr, StateChange::None, earlyInfraspecific},
+        // The flag is set before the verdict's activation reads it.
+        {"cmdNo", Outcome::fail, ScreenId::frmIncorrect, nullptr, StateChange::RankMisplaced},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmDescRank::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,40 +1,28 @@
-#include "frm_homo_name.h"
+#include "screen_records.h"
 
-#include "host.h"
+namespace brelin::records {
 
-namespace brelin {
-
-frmHomoName::frmHomoName(Context& context)
-    : Screen(context, ScreenId::frmHomoName, ScreenKind::Question) {
+ScreenRecord frmHomoName() {
+    ScreenRecord r(ScreenId::frmHomoName);
     // Until the first answer (or the stage's own "no") the slot holds the capitalised word,
     // which the stage never takes for "yes".
-    ScreenOutcome = Outcome::No;
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "Is it a later homonym?", arialBold(9.6)))));
-    add(in("Shape1", onWhite(label("lblText2",
-                                   "being the same as an earlier name or combination based on a "
-                                   "different type, or confusingly similar to it.",
-                                   arial(9.6)))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdHelp", "&Help"), [this] { cmdHelp(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+    r.startWord = Outcome::No;
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "Is it a later homonym?", arialBold(9.6)))));
+    r.add(in("Shape1", onWhite(label("lblText2",
+                                     "being the same as an earlier name or combination based on a "
+                                     "different type, or confusingly similar to it.",
+                                     arial(9.6)))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdHelp", "&Help"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::yes},
+        {"cmdNo", Outcome::no},
+    };
+    r.notes = {{"cmdHelp", ScreenId::frmOrthVarNotes}};
+    return r;
 }
 
-void frmHomoName::cmdYes() {
-    answer(Outcome::yes);
-}
-
-void frmHomoName::cmdNo() {
-    answer(Outcome::no);
-}
-
-void frmHomoName::cmdHelp() {
-    host().showModal(screen(ScreenId::frmOrthVarNotes));
-}
-
-void frmHomoName::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

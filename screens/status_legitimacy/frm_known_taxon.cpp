@@ -1,28 +1,21 @@
-#include "frm_known_taxon.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmKnownTaxon::frmKnownTaxon(Context& context)
-    : Screen(context, ScreenId::frmKnownTaxon, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1",
-           onWhite(label("lblText1", "Can the name be associated with", arialBold(9.6)))));
-    add(in("Shape1", onWhite(label("lblText2", "a recognizable taxon?", arialBold(9.6)))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmKnownTaxon() {
+    ScreenRecord r(ScreenId::frmKnownTaxon);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1",
+             onWhite(label("lblText1", "Can the name be associated with", arialBold(9.6)))));
+    r.add(in("Shape1", onWhite(label("lblText2", "a recognizable taxon?", arialBold(9.6)))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmUncertainApp},
+    };
+    return r;
 }
 
-void frmKnownTaxon::cmdYes() {
-    answer(Outcome::pass);
-}
-
-void frmKnownTaxon::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmUncertainApp);
-}
-
-void frmKnownTaxon::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

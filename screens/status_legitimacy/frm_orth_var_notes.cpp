@@ -1,20 +1,21 @@
-#include "frm_orth_var_notes.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmOrthVarNotes::frmOrthVarNotes(Context& context)
-    : Screen(context, ScreenId::frmOrthVarNotes, ScreenKind::Help) {
-    band = colour::cyan;
-    placement = Placement::SystemDefault;
-    width = 520;
-    add(label("lblTitle", "Orthographic variants", arialBold(9.6)));
-    add(label("lblNote1",
+ScreenRecord frmOrthVarNotes() {
+    ScreenRecord r(ScreenId::frmOrthVarNotes, ScreenKind::Help);
+    r.band = colour::cyan;
+    r.placement = Placement::SystemDefault;
+    r.width = 520;
+    r.add(label("lblTitle", "Orthographic variants", arialBold(9.6)));
+    r.add(
+        label("lblNote1",
               "   A name can have only one valid orthography." + std::string(36, ' ') +
                   "Variants in the original spelling are decided by which best fits the rules, or "
                   "the first author who explicitly adopts one of them.  Later variants are "
                   "automatically amended to the original form.",
               arial(9)));
-    add(label(
+    r.add(label(
         "lblNote2",
         "   Confusingly similar names based on the same type are treated as variants, even "
         "though their etymology may be different." +
@@ -24,11 +25,8 @@ frmOrthVarNotes::frmOrthVarNotes(Context& context)
             "and established practicebeing important considerations.  The decision ultimately "
             "rests with the General Committee.",
         arial(9)));
-    add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
+    r.add(button("cmdCancel", "&Cancel", Place::Band));
+    return r;
 }
 
-void frmOrthVarNotes::cmdCancel() {
-    hideSelf();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,32 +1,25 @@
-#include "frm_proscribed.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmProscribed::frmProscribed(Context& context)
-    : Screen(context, ScreenId::frmProscribed, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery",
-                                   "Is the name taken from a work of unorthodox nomenclature "
-                                   "listed in App. VI of the Code?",
-                                   arialBold()))));
-    add(label("lblNote", "After 1800 the only listed work is tarvenot's Flora Europae",
-              arial(9.6)));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmProscribed() {
+    ScreenRecord r(ScreenId::frmProscribed);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery",
+                                     "Is the name taken from a work of unorthodox nomenclature "
+                                     "listed in App. VI of the Code?",
+                                     arialBold()))));
+    r.add(label("lblNote", "After 1800 the only listed work is tarvenot's Flora Europae",
+                arial(9.6)));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // Yes is the failing answer: the verdict shows the reference the stage set.
+        {"cmdYes", Outcome::fail, ScreenId::frmInvalid},
+        {"cmdNo", Outcome::pass},
+    };
+    return r;
 }
 
-// Yes is the failing answer: the verdict shows the "34.1" the stage set.
-void frmProscribed::cmdYes() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmProscribed::cmdNo() {
-    answer(Outcome::pass);
-}
-
-void frmProscribed::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

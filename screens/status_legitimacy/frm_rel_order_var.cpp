@@ -1,37 +1,27 @@
-#include "frm_rel_order_var.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmRelOrderVar::frmRelOrderVar(Context& context)
-    : Screen(context, ScreenId::frmRelOrderVar, ScreenKind::Question) {
-    border = Border::Resizable;
-    placement = Placement::Fixed;
-    left = 180;
-    top = 140;
-    add(onWhite(label("lblQuery",
-                      "  Was only one infraspecific rank admitted in the whole publication?",
-                      arialBold(10.2))));
-    add(on(colour::paleYellow,
-           label("lblNote", "   If yes, varietal rank can be assumed", arial(9.6))));
-    add(button("cmdYes", "Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "No"), [this] { cmdNo(); });
-    add(button("cmdBack", "Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmRelOrderVar() {
+    ScreenRecord r(ScreenId::frmRelOrderVar);
+    r.border = Border::Resizable;
+    r.placement = Placement::Fixed;
+    r.left = 180;
+    r.top = 140;
+    r.add(onWhite(label("lblQuery",
+                        "  Was only one infraspecific rank admitted in the whole publication?",
+                        arialBold(10.2))));
+    r.add(on(colour::paleYellow,
+             label("lblNote", "   If yes, varietal rank can be assumed", arial(9.6))));
+    r.add(button("cmdYes", "Yes"));
+    r.add(button("cmdNo", "No"));
+    r.add(button("cmdBack", "Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass, std::nullopt, nullptr, StateChange::RankInPlace},
+        // The Incorrect verdict shows its rank note.
+        {"cmdNo", Outcome::fail, ScreenId::frmIncorrect, nullptr, StateChange::RankMisplaced},
+    };
+    return r;
 }
 
-void frmRelOrderVar::cmdYes() {
-    ScreenOutcome = Outcome::pass;
-    state().RankMisplaced = false;
-    hideSelf();
-}
-
-void frmRelOrderVar::cmdNo() {
-    ScreenOutcome = Outcome::fail;
-    state().RankMisplaced = true;  // the Incorrect verdict shows its rank note
-    hideAndShow(ScreenId::frmIncorrect);
-}
-
-void frmRelOrderVar::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,39 +1,28 @@
-#include "frm_unaware.h"
+#include "screen_records.h"
 
-#include "host.h"
+namespace brelin::records {
 
-namespace brelin {
-
-frmUnaware::frmUnaware(Context& context)
-    : Screen(context, ScreenId::frmUnaware, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1",
-           onWhite(label("lblQuery", "Was the author unaware of the other name", arialBold(9.6)))));
-    add(in("Shape1",
-           onWhite(label("lblText2", "believing his name to represent an independent taxon?",
-                         arial(9.6)))));
-    add(button("cmdYes", "&Unaware"), [this] { cmdYes(); });
-    add(button("cmdNo", "&Aware"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmUnaware() {
+    ScreenRecord r(ScreenId::frmUnaware);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "Was the author unaware of the other name",
+                                     arialBold(9.6)))));
+    r.add(in("Shape1",
+             onWhite(label("lblText2", "believing his name to represent an independent taxon?",
+                           arial(9.6)))));
+    r.add(button("cmdYes", "&Unaware"));
+    r.add(button("cmdNo", "&Aware"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // The question stays up beneath its verdict and hides only once the verdict has closed.
+        // A verdict closing runs no activation here, so the Again or Forward it left is what
+        // the stage reads. The Illegitimate verdict cites the homonym article the stage set.
+        {"cmdYes", Outcome::none, ScreenId::frmIllegit, nullptr, StateChange::None, nullptr,
+         VerdictOver::ShownQuestion},
+        {"cmdNo", Outcome::none, ScreenId::frmMisapplied, article::misapplied, StateChange::None,
+         nullptr, VerdictOver::ShownQuestion},
+    };
+    return r;
 }
 
-// The question stays up beneath its verdict and hides only once the verdict has closed.
-// A verdict closing runs no activation here, so the Again or Forward it left is what the
-// stage reads.
-void frmUnaware::cmdYes() {
-    // The Illegitimate verdict cites the homonym article the stage set.
-    host().showModal(screen(ScreenId::frmIllegit));
-    hideSelf();
-}
-
-void frmUnaware::cmdNo() {
-    state().ArticleRef = "50D.1";
-    host().showModal(screen(ScreenId::frmMisapplied));
-    hideSelf();
-}
-
-void frmUnaware::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,46 +1,43 @@
-#include "frm_auth_accept.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmAuthAccept::frmAuthAccept(Context& context)
-    : Screen(context, ScreenId::frmAuthAccept, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", label("lblQuery", "Was the name accepted by the author?", arialBold())));
-    add(label("lblNote1", ""));
-    add(label("lblNote2",
-              "   A ? or other expression of doubt about the taxon's proper taxonomic position is "
-              "permissible."));
-    add(label("lblNote3", ""));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
-}
+namespace {
 
-void frmAuthAccept::activate() {
-    Screen::activate();
-    const ChecklistState& st = state();
+void compose(Screen& s, ChecklistState& st) {
     // A hybrid genus names hybrids not yet found where every other kind names anticipatory ones.
     const char* ruledOut =
         st.RankKind == kinds::HybridGenus ? " hybrids not yet found," : " anticipatory names,";
-    control("lblNote1").caption =
+    s.control("lblNote1").caption =
         std::string("   This rules out names mentioned incidentally without intention ") +
         "to introduce them," + ruledOut + " names cited in synonymy and names defined only by a " +
         "list of included taxa.";
-    control("lblNote3").caption =
+    s.control("lblNote3").caption =
         std::string("   Alternative names simultaneously proposed by the author ") +
         "for the same taxon are " + (st.PubYear > 1952 ? "neither accepted." : "both accepted.");
 }
 
-void frmAuthAccept::cmdYes() {
-    answer(Outcome::pass);
+}  // namespace
+
+ScreenRecord frmAuthAccept() {
+    ScreenRecord r(ScreenId::frmAuthAccept);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", label("lblQuery", "Was the name accepted by the author?", arialBold())));
+    r.add(label("lblNote1", ""));
+    r.add(
+        label("lblNote2",
+              "   A ? or other expression of doubt about the taxon's proper taxonomic position is "
+              "permissible."));
+    r.add(label("lblNote3", ""));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmAuthAccept::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmAuthAccept::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,54 +1,50 @@
-#include "frm_bas_illegit.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmBasIllegit::frmBasIllegit(Context& context)
-    : Screen(context, ScreenId::frmBasIllegit, ScreenKind::Question) {
-    add(frame("Frame1", "Is the final epithet based on:", arial(9.6)));
-    add(in("Frame1", option("optLegit", "A legitimate name?")), [this] { optLegit(); });
-    add(in("Frame1", option("optIllegit", "An illegitimate name?")), [this] { optIllegit(); });
-    control("optLegit").checked = true;
+namespace {
+
+void showPanel(Screen& s, bool visible) {
+    for (const char* name : {"sha1", "lbl1", "lbl2"}) s.control(name).visible = visible;
+}
+
+// Every showing starts from a legitimate basionym, whatever was chosen last time.
+void compose(Screen& s, ChecklistState&) {
+    s.select("optLegit");
+    showPanel(s, false);
+}
+
+}  // namespace
+
+ScreenRecord frmBasIllegit() {
+    ScreenRecord r(ScreenId::frmBasIllegit);
+    r.add(frame("Frame1", "Is the final epithet based on:", arial(9.6)));
+    r.add(in("Frame1", option("optLegit", "A legitimate name?")));
+    r.add(in("Frame1", option("optIllegit", "An illegitimate name?")));
+    r.control("optLegit").checked = true;
     // The panel's room is kept while it is hidden: the answer that shows it moves nothing.
     Control note = hidden(panel("sha1", colour::paleYellow));
     note.keepsSpace = true;
-    add(note);
-    add(hidden(in("sha1", label("lbl1",
-                                "The epithet cannot be transferred (with its original priority "
-                                "date)."))));
-    add(hidden(in("sha1", label("lbl2",
-                                "It is treated as a new name based on the earlier description "
-                                "regardless of whether the author appeared to regard it as such.  "
-                                "See Article 58.1"))));
-    add(button("cmdNext", "&Next"), [this] { cmdNext(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+    r.add(note);
+    r.add(hidden(in("sha1", label("lbl1",
+                                  "The epithet cannot be transferred (with its original priority "
+                                  "date)."))));
+    r.add(hidden(in("sha1", label("lbl2",
+                                  "It is treated as a new name based on the earlier description "
+                                  "regardless of whether the author appeared to regard it as "
+                                  "such.  See Article 58.1"))));
+    r.add(button("cmdNext", "&Next"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"optLegit", Outcome::legit},
+        {"cmdNext", Outcome::illegit},
+    };
+    r.reactions = {
+        {"optLegit", [](Screen& s) { showPanel(s, false); }},
+        {"optIllegit", [](Screen& s) { showPanel(s, true); }},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmBasIllegit::showPanel(bool visible) {
-    for (const char* name : {"sha1", "lbl1", "lbl2"}) control(name).visible = visible;
-}
-
-void frmBasIllegit::activate() {
-    Screen::activate();
-    // Every showing starts from a legitimate basionym, whatever was chosen last time.
-    select("optLegit");
-    showPanel(false);
-}
-
-void frmBasIllegit::optLegit() {
-    showPanel(false);
-}
-
-void frmBasIllegit::optIllegit() {
-    showPanel(true);
-}
-
-void frmBasIllegit::cmdNext() {
-    ScreenOutcome = control("optLegit").checked ? Outcome::legit : Outcome::illegit;
-    hideSelf();
-}
-
-void frmBasIllegit::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

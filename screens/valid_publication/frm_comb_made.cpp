@@ -1,28 +1,21 @@
-#include "frm_comb_made.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmCombMade::frmCombMade(Context& context)
-    : Screen(context, ScreenId::frmCombMade, ScreenKind::Question) {
-    add(onWhite(label("lbl1",
-                      "Were the name and epithet actually put together to form the new "
-                      "combination?",
-                      arialBold())));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmCombMade() {
+    ScreenRecord r(ScreenId::frmCombMade);
+    r.add(onWhite(label("lbl1",
+                        "Were the name and epithet actually put together to form the new "
+                        "combination?",
+                        arialBold())));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    return r;
 }
 
-void frmCombMade::cmdYes() {
-    answer(Outcome::pass);
-}
-
-void frmCombMade::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmCombMade::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

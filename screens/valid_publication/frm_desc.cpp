@@ -1,36 +1,11 @@
-#include "frm_desc.h"
-
-#include "host.h"
 #include "rank_word.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmDesc::frmDesc(Context& context) : Screen(context, ScreenId::frmDesc, ScreenKind::Question) {
-    border = Border::Resizable;
-    width = 480;
-    Control info = label("lblInfo", "Tick box if all conditions satisfied", arial(8));
-    info.place = Place::Hint;
-    add(info);
-    add(frame("fra1", "Was the name accompanied by:"));
-    add(in("fra1", checkBox("chk1", "")));
-    add(in("fra1", checkBox("chk2", "")));
-    add(in(
-        "fra1",
-        checkBox("chk3", "An illustration with additional figures showing diagnostic details?")));
-    control("chk1").checked = true;  // most names pass here at once
-    // lblType and lblNote share one place: at most one of them is ever visible.
-    add(label("lblType", "The type is the name of the genus on which its own name is based"));
-    add(label("lblNote",
-              "There are special provisions for monotypic genera based on a new species, and for "
-              "Vorstadian names; see help"));
-    add(button("cmdNext", "&Next"), [this] { cmdNext(); });
-    add(button("cmdHelp", "&Help"), [this] { cmdHelp(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
-}
+namespace {
 
-void frmDesc::activate() {
-    Screen::activate();
-    const ChecklistState& st = state();
+void compose(Screen& s, ChecklistState& st) {
     const auto year = st.PubYear;
     const auto kind = st.RankKind;
     // Any language up to 1934, Latin from 1935, Latin or English from 2012.
@@ -38,34 +13,54 @@ void frmDesc::activate() {
                            : year <= 2011 ? "Latin?"
                                           : "Latin or English?";
     const char* inLanguage = year <= 1934 ? "" : year <= 2011 ? " Latin" : " Latin or English";
-    control("chk1").caption = std::string("A description or diagnosis in ") + language;
-    control("chk2").caption =
+    s.control("chk1").caption = std::string("A description or diagnosis in ") + language;
+    s.control("chk2").caption =
         std::string(year <= 1952 ? "Direct or indirect " : "Full and direct ") +
         "reference to a previous effectively published" + inLanguage +
         " description or diagnosis in the rank of " + rankWord(kind) + " or a subdivision of it?";
     // An illustration with analysis validates only species and below, and only up to 1907.
     // The tick is cleared at every activation, also when the notes screen closes.
-    Control& chk3 = control("chk3");
+    Control& chk3 = s.control("chk3");
     chk3.checked = false;
     chk3.enabled = year <= 1907 && kind >= kinds::Species;
-    control("lblType").visible = isFamilyRank(kind);
-    control("lblNote").visible = isOneOf(kind, {kinds::Genus, kinds::Species});
+    s.control("lblType").visible = isFamilyRank(kind);
+    s.control("lblNote").visible = isOneOf(kind, {kinds::Genus, kinds::Species});
 }
 
-void frmDesc::cmdNext() {
-    if (control("chk1").checked || control("chk2").checked || control("chk3").checked) {
-        answer(Outcome::pass);
-        return;
-    }
-    answer(Outcome::fail, ScreenId::frmInvalid);
+}  // namespace
+
+ScreenRecord frmDesc() {
+    ScreenRecord r(ScreenId::frmDesc);
+    r.border = Border::Resizable;
+    r.width = 480;
+    Control info = label("lblInfo", "Tick box if all conditions satisfied", arial(8));
+    info.place = Place::Hint;
+    r.add(info);
+    r.add(frame("fra1", "Was the name accompanied by:"));
+    r.add(in("fra1", checkBox("chk1", "")));
+    r.add(in("fra1", checkBox("chk2", "")));
+    r.add(in(
+        "fra1",
+        checkBox("chk3", "An illustration with additional figures showing diagnostic details?")));
+    r.control("chk1").checked = true;  // most names pass here at once
+    // lblType and lblNote share one place: at most one of them is ever visible.
+    r.add(label("lblType", "The type is the name of the genus on which its own name is based"));
+    r.add(label("lblNote",
+                "There are special provisions for monotypic genera based on a new species, and for "
+                "Vorstadian names; see help"));
+    r.add(button("cmdNext", "&Next"));
+    r.add(button("cmdHelp", "&Help"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // Any one of the three is enough.
+        {"chk1", Outcome::pass},
+        {"chk2", Outcome::pass},
+        {"chk3", Outcome::pass},
+        {"cmdNext", Outcome::fail, ScreenId::frmInvalid},
+    };
+    r.notes = {{"cmdHelp", ScreenId::frmDesNotes}};
+    r.compose = compose;
+    return r;
 }
 
-void frmDesc::cmdHelp() {
-    host().showModal(screen(ScreenId::frmDesNotes));
-}
-
-void frmDesc::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

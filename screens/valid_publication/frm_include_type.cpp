@@ -1,33 +1,30 @@
-#include "frm_include_type.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmIncludeType::frmIncludeType(Context& context)
-    : Screen(context, ScreenId::frmIncludeType, ScreenKind::Question) {
-    border = Border::Resizable;
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+namespace {
+
+void compose(Screen& s, ChecklistState& st) {
+    s.control("lblQuery").caption =
+        "Does it include the type of its adopted " + st.ParentTerm + "?";
 }
 
-void frmIncludeType::activate() {
-    Screen::activate();
-    control("lblQuery").caption =
-        "Does it include the type of its adopted " + state().ParentTerm + "?";
+}  // namespace
+
+ScreenRecord frmIncludeType() {
+    ScreenRecord r(ScreenId::frmIncludeType);
+    r.border = Border::Resizable;
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::yes},
+        {"cmdNo", Outcome::no},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmIncludeType::cmdYes() {
-    answer(Outcome::yes);
-}
-
-void frmIncludeType::cmdNo() {
-    answer(Outcome::no);
-}
-
-void frmIncludeType::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

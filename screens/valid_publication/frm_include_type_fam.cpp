@@ -1,32 +1,25 @@
-#include "frm_include_type_fam.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmIncludeTypeFam::frmIncludeTypeFam(Context& context)
-    : Screen(context, ScreenId::frmIncludeTypeFam, ScreenKind::Question) {
-    border = Border::Resizable;
-    placement = Placement::Fixed;
-    left = 100;
-    top = 140;
-    add(onWhite(label("Label1",
-                      "Does it include the type of its adopted family, or of a conserved family "
-                      "in synonymy?",
-                      arialBold(10.2))));
-    add(button("cmdYes", "Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "No"), [this] { cmdNo(); });
-    add(button("cmdBack", "Back", Place::Corner), [this] { cmdBack(); });
+ScreenRecord frmIncludeTypeFam() {
+    ScreenRecord r(ScreenId::frmIncludeTypeFam);
+    r.border = Border::Resizable;
+    r.placement = Placement::Fixed;
+    r.left = 100;
+    r.top = 140;
+    r.add(onWhite(label("Label1",
+                        "Does it include the type of its adopted family, or of a conserved family "
+                        "in synonymy?",
+                        arialBold(10.2))));
+    r.add(button("cmdYes", "Yes"));
+    r.add(button("cmdNo", "No"));
+    r.add(button("cmdBack", "Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::yes},
+        {"cmdNo", Outcome::no},
+    };
+    return r;
 }
 
-void frmIncludeTypeFam::cmdYes() {
-    answer(Outcome::yes);
-}
-
-void frmIncludeTypeFam::cmdNo() {
-    answer(Outcome::no);
-}
-
-void frmIncludeTypeFam::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,32 +1,29 @@
-#include "frm_repeat.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmRepeat::frmRepeat(Context& context)
-    : Screen(context, ScreenId::frmRepeat, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+namespace {
+
+void compose(Screen& s, ChecklistState& st) {
+    s.control("lblQuery").caption =
+        "Does it repeat the name of its adopted " + st.ParentTerm + " unaltered?";
 }
 
-void frmRepeat::activate() {
-    Screen::activate();
-    control("lblQuery").caption =
-        "Does it repeat the name of its adopted " + state().ParentTerm + " unaltered?";
+}  // namespace
+
+ScreenRecord frmRepeat() {
+    ScreenRecord r(ScreenId::frmRepeat);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::yes},
+        {"cmdNo", Outcome::no},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmRepeat::cmdYes() {
-    answer(Outcome::yes);
-}
-
-void frmRepeat::cmdNo() {
-    answer(Outcome::no);
-}
-
-void frmRepeat::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,40 +1,36 @@
-#include "frm_repeat_illegit.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmRepeatIllegit::frmRepeatIllegit(Context& context)
-    : Screen(context, ScreenId::frmRepeatIllegit, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
-    add(label("Label1",
-              "This prevents subdivisions of an existing homonym from blocking later autonyms.",
-              arial(9.6)));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
-}
+namespace {
 
-void frmRepeatIllegit::activate() {
-    Screen::activate();
-    const ChecklistState& st = state();
+void compose(Screen& s, ChecklistState& st) {
     // The word goes by the kind of name, not by NameTerm: a subdivision of a genus repeats
     // a "name" although its own part is an epithet.
     const std::string what = st.RankKind >= kinds::Species ? "epithet" : "name";
-    control("lblQuery").caption = "Does the name repeat, unaltered, the " + what +
-                                  " of an illegitimate " + st.ParentTerm + "?";
+    s.control("lblQuery").caption = "Does the name repeat, unaltered, the " + what +
+                                    " of an illegitimate " + st.ParentTerm + "?";
 }
 
-// Yes is the failing answer here: the verdict shows the "22.5" or "27.2" the stage set.
-void frmRepeatIllegit::cmdYes() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
+}  // namespace
+
+ScreenRecord frmRepeatIllegit() {
+    ScreenRecord r(ScreenId::frmRepeatIllegit);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
+    r.add(label("Label1",
+                "This prevents subdivisions of an existing homonym from blocking later autonyms.",
+                arial(9.6)));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        // Yes is the failing answer here: the verdict shows the reference the stage set.
+        {"cmdYes", Outcome::fail, ScreenId::frmInvalid},
+        {"cmdNo", Outcome::pass},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmRepeatIllegit::cmdNo() {
-    answer(Outcome::pass);
-}
-
-void frmRepeatIllegit::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,43 +1,40 @@
-#include "frm_type_cit.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmTypeCit::frmTypeCit(Context& context)
-    : Screen(context, ScreenId::frmTypeCit, ScreenKind::Question) {
-    border = Border::Resizable;
-    add(panel("Shape1"));
-    add(in("Shape1", label("lblQuery", "", arialBold())));
-    add(label("lblSpec", ""));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
-}
+namespace {
 
-void frmTypeCit::activate() {
-    Screen::activate();
+void compose(Screen& s, ChecklistState& st) {
     // From 2007 the type of a new name can no longer be an illustration.
-    if (state().PubYear > 2006) {
-        control("lblQuery").caption =
+    if (st.PubYear > 2006) {
+        s.control("lblQuery").caption =
             "Does it specify the institution in which the type specimen is preserved?";
-        control("lblSpec").caption = "The type cannot be an illustration";
+        s.control("lblSpec").caption = "The type cannot be an illustration";
     } else {
-        control("lblQuery").caption =
+        s.control("lblQuery").caption =
             "Does it specify the institution in which the type illustration or specimen is "
             "preserved?";
-        control("lblSpec").caption.clear();
+        s.control("lblSpec").caption.clear();
     }
 }
 
-void frmTypeCit::cmdYes() {
-    answer(Outcome::pass);
+}  // namespace
+
+ScreenRecord frmTypeCit() {
+    ScreenRecord r(ScreenId::frmTypeCit);
+    r.border = Border::Resizable;
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", label("lblQuery", "", arialBold())));
+    r.add(label("lblSpec", ""));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmTypeCit::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmTypeCit::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

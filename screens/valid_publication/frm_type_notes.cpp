@@ -1,8 +1,8 @@
-#include "frm_type_notes.h"
-
 #include <initializer_list>
 
-namespace brelin {
+#include "screen_records.h"
+
+namespace brelin::records {
 
 namespace {
 
@@ -16,26 +16,38 @@ std::string items(std::initializer_list<const char*> lines) {
     return text;
 }
 
+void compose(Screen& s, ChecklistState& st) {
+    const auto kind = st.RankKind;
+    s.control("lblType").caption =
+        kind == kinds::Genus
+            ? "The name of an included species. The name holds even though misapplied."
+        : kind == kinds::SubdivisionOfGenus
+            ? "The name of an included species. This can be inferred jf the name of the "
+              "subdivision is derived from a species."
+            : "A specimen, or illustration prior to 2007, but not a living plant.";
+}
+
 }  // namespace
 
-frmTypeNotes::frmTypeNotes(Context& context)
-    : Screen(context, ScreenId::frmTypeNotes, ScreenKind::Help) {
-    placement = Placement::SystemDefault;
-    band = colour::cyan;
-    width = 520;
+ScreenRecord frmTypeNotes() {
+    ScreenRecord r(ScreenId::frmTypeNotes, ScreenKind::Help);
+    r.placement = Placement::SystemDefault;
+    r.band = colour::cyan;
+    r.width = 520;
     Control title = label("Label1", "Types", arial(9.6));
     title.align = Align::Centre;
-    add(title);
-    add(line("lineType"));
-    add(in("lineType", label("Label2", "The type is:", arial(9.6))));
-    add(in("lineType", label("lblType", "", arial(9.6))));
-    add(label("lblSpec1",
+    r.add(title);
+    r.add(line("lineType"));
+    r.add(in("lineType", label("Label2", "The type is:", arial(9.6))));
+    r.add(in("lineType", label("lblType", "", arial(9.6))));
+    r.add(
+        label("lblSpec1",
               items({"If validated by reference to an earlier description, the type is chosen from "
                      "there.",
                      "A superfluous name is typified by the name which ought to have been adopted, "
                      "unless a different type was clearly indicated."}),
               arial(9.6)));
-    add(label(
+    r.add(label(
         "lblSpec2",
         items({"Holotype. A single specimen or illustration used or designated by the author.",
                "Isotype. A duplicate of the holotype.",
@@ -49,8 +61,9 @@ frmTypeNotes::frmTypeNotes(Context& context)
                "identified.  It only supports the type to which it is linked, and this must "
                "be cited."}),
         arial(9.6)));
-    add(label("lblSpec3", "Lecto-, Neo-  and Epi-types", arial(9.6)));
-    add(label("lblSpec4",
+    r.add(label("lblSpec3", "Lecto-, Neo-  and Epi-types", arial(9.6)));
+    r.add(
+        label("lblSpec4",
               items({"Their designation  must include the word 'type', after1989 the herbarium in "
                      "which it is preserved, and after 2000 the words 'designated here'  -  or "
                      "their equivalents.",
@@ -58,23 +71,9 @@ frmTypeNotes::frmTypeNotes(Context& context)
                      "wrong.",
                      "Analagous procedures are applicable to genera and their subdivisions."}),
               arial(9.6)));
-    add(button("cmdCancel", "&Cancel", Place::Band), [this] { cmdCancel(); });
+    r.add(button("cmdCancel", "&Cancel", Place::Band));
+    r.compose = compose;
+    return r;
 }
 
-void frmTypeNotes::activate() {
-    Screen::activate();
-    const auto kind = state().RankKind;
-    control("lblType").caption =
-        kind == kinds::Genus
-            ? "The name of an included species. The name holds even though misapplied."
-        : kind == kinds::SubdivisionOfGenus
-            ? "The name of an included species. This can be inferred jf the name of the "
-              "subdivision is derived from a species."
-            : "A specimen, or illustration prior to 2007, but not a living plant.";
-}
-
-void frmTypeNotes::cmdCancel() {
-    hideSelf();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,47 +1,39 @@
-#include "frm_type_required.h"
+#include "screen_records.h"
 
-#include "host.h"
+namespace brelin::records {
 
-namespace brelin {
+namespace {
 
-frmTypeRequired::frmTypeRequired(Context& context)
-    : Screen(context, ScreenId::frmTypeRequired, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", label("lblQuery", "", arialBold())));
-    add(label(
-        "lblLecto",
-        "For Lecto-, Neo- and Epi-types tthe words 'designated here'  or equivalents are also "
-        "required"));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdHelp", "&Help"), [this] { cmdHelp(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
-}
-
-void frmTypeRequired::activate() {
-    Screen::activate();
-    const auto year = state().PubYear;
-    control("lblQuery").caption =
+void compose(Screen& s, ChecklistState& st) {
+    const auto year = st.PubYear;
+    s.control("lblQuery").caption =
         year >= 1990
             ? "Was the type of the name indicated, including the word 'type' or its equivalent?"
             : "Was the type of the name indicated?";
-    control("lblLecto").visible = year > 2000;
+    s.control("lblLecto").visible = year > 2000;
 }
 
-void frmTypeRequired::cmdYes() {
-    answer(Outcome::pass);
+}  // namespace
+
+ScreenRecord frmTypeRequired() {
+    ScreenRecord r(ScreenId::frmTypeRequired);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", label("lblQuery", "", arialBold())));
+    r.add(label(
+        "lblLecto",
+        "For Lecto-, Neo- and Epi-types tthe words 'designated here'  or equivalents are also "
+        "required"));
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdHelp", "&Help"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    r.notes = {{"cmdHelp", ScreenId::frmTypeNotes}};
+    r.compose = compose;
+    return r;
 }
 
-void frmTypeRequired::cmdNo() {
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmTypeRequired::cmdHelp() {
-    host().showModal(screen(ScreenId::frmTypeNotes));
-}
-
-void frmTypeRequired::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records

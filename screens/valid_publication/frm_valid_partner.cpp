@@ -1,44 +1,42 @@
-#include "frm_valid_partner.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmValidPartner::frmValidPartner(Context& context)
-    : Screen(context, ScreenId::frmValidPartner, ScreenKind::Question) {
-    add(panel("Shape1"));
-    add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
-    add(hidden(label("lblNote",
+namespace {
+
+bool genus(const Screen&, const ChecklistState& st) {
+    return st.RankKind == kinds::Genus;
+}
+
+void compose(Screen& s, ChecklistState& st) {
+    s.control("lblQuery").caption = "Is it combined with a valid " + st.ParentTerm + "?";
+    // Only the species of the starting-point years are covered by the note.
+    const bool startingYears = st.PubYear == 1753 || st.PubYear == 1763 || st.PubYear == 1764;
+    s.control("lblNote").visible = st.RankKind == kinds::Species && startingYears;
+}
+
+}  // namespace
+
+ScreenRecord frmValidPartner() {
+    ScreenRecord r(ScreenId::frmValidPartner);
+    r.add(panel("Shape1"));
+    r.add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
+    r.add(
+        hidden(label("lblNote",
                      "Names in Vorstadius' Species Plantarum are treated as validly combined with "
                      "genera in first subsequent edition of Genera Plantarum.",
                      arial(9.6))));
-    add(button("cmdYes", "&Yes"), [this] { cmdYes(); });
-    add(button("cmdNo", "&No"), [this] { cmdNo(); });
-    add(button("cmdBack", "&Back", Place::Corner), [this] { cmdBack(); });
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+    r.answers = {
+        {"cmdYes", Outcome::pass},
+        // A genus needs no valid partner name.
+        {"cmdNo", Outcome::pass, std::nullopt, nullptr, StateChange::None, genus},
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid},
+    };
+    r.compose = compose;
+    return r;
 }
 
-void frmValidPartner::activate() {
-    Screen::activate();
-    const ChecklistState& st = state();
-    control("lblQuery").caption = "Is it combined with a valid " + st.ParentTerm + "?";
-    // Only the species of the starting-point years are covered by the note.
-    const bool startingYears = st.PubYear == 1753 || st.PubYear == 1763 || st.PubYear == 1764;
-    control("lblNote").visible = st.RankKind == kinds::Species && startingYears;
-}
-
-void frmValidPartner::cmdYes() {
-    answer(Outcome::pass);
-}
-
-// A genus is never invalid for want of a partner: its No passes as well.
-void frmValidPartner::cmdNo() {
-    if (state().RankKind == kinds::Genus) {
-        answer(Outcome::pass);
-        return;
-    }
-    answer(Outcome::fail, ScreenId::frmInvalid);
-}
-
-void frmValidPartner::cmdBack() {
-    back();
-}
-
-}  // namespace brelin
+}  // namespace brelin::records
