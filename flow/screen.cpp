@@ -178,6 +178,11 @@ void Screen::carryOut(const AnswerRule& answer) {
 }
 
 Control& Screen::add(Control control) {
+    if (control.type == ControlType::Label && !control.captionOf.empty()) {
+        // The box is told by its caption's words, once, as its name.
+        Control& box = this->control(control.captionOf);
+        if (box.accessibleName.empty()) box.accessibleName = control.caption;
+    }
     controls_.push_back(std::move(control));
     return controls_.back();
 }

@@ -84,7 +84,12 @@ struct Control {
     bool joinsAbove = false;  // labels: directly below the control before, reading as one text
     int narrowWidth = 0;  // labels: the width of a narrow label, pixels at 96 dpi; 0: full width
     int spaceAbove = 0;   // labels: room above the text, pixels at 96 dpi, while it is shown
-    std::string accessibleName;    // empty: the caption
+    std::string accessibleName;  // empty: the caption
+    // Labels: the tick box or option, with no caption of its own, whose caption this label is;
+    // the box is named by the label's words.
+    std::string captionOf;
+    // Labels: the text box beside it whose text (a verdict's reference) is told after its own.
+    std::string referenceBox;
     std::function<void()> action;  // button pressed, or box ticked / option selected by the user
 };
 

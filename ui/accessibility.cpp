@@ -524,10 +524,6 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
     return nullptr;
 }
 
-bool inSameRow(const Control& a, const Control& b) {
-    return !a.container.empty() && a.container == b.container;
-}
-
 }  // namespace
 
 void describeHostWidgets() {
@@ -539,20 +535,13 @@ void describeHostWidgets() {
 }
 
 bool isBoxCaption(const Screen& screen, std::size_t label) {
-    const auto& controls = screen.controls();
-    if (label == 0 || controls[label].type != ControlType::Label) return false;
-    const Control& box = controls[label - 1];
-    return (box.type == ControlType::CheckBox || box.type == ControlType::Option) &&
-           box.caption.empty() && box.accessibleName == controls[label].caption &&
-           inSameRow(box, controls[label]);
+    const Control& c = screen.controls()[label];
+    return c.type == ControlType::Label && !c.captionOf.empty();
 }
 
 bool isReferenceCaption(const Screen& screen, std::size_t label) {
-    const auto& controls = screen.controls();
-    const std::size_t next = label + 1;
-    return controls[label].type == ControlType::Label && next < controls.size() &&
-           controls[next].type == ControlType::TextBox &&
-           inSameRow(controls[label], controls[next]);
+    const Control& c = screen.controls()[label];
+    return c.type == ControlType::Label && !c.referenceBox.empty();
 }
 
 namespace {
@@ -625,11 +614,11 @@ void tellScreen(const Screen& screen, const DialogParts& parts, QWidget* entry) 
                 break;
             case ControlType::Label:
                 if (qobject_cast<ReferenceCaption*>(parts.widgets[i])) {
-                    // Beside a text box, the box's text after it, so that a verdict's
-                    // summary says its reference.
+                    // The reference box's text after it, so that a verdict's summary says
+                    // its reference.
                     QString told = spoken(c);
-                    if (i + 1 < n && !controls[i + 1].caption.empty())
-                        told += u' ' + toQString(controls[i + 1].caption);
+                    const Control* box = screen.find(c.referenceBox);
+                    if (box && !box->caption.empty()) told += u' ' + toQString(box->caption);
                     nameAs(parts.widgets[i], told);
                 } else if (!qobject_cast<ScreenText*>(parts.widgets[i])) {
                     nameAs(parts.widgets[i], spoken(c));

@@ -133,13 +133,12 @@ class TextBox : public QLineEdit {
 // Puts the descriptions above in place for every widget made after it; once is enough.
 void describeHostWidgets();
 
-// Whether a label of the record stands for a box's caption: right after a box with no
-// caption of its own, in the same row, the box named by its words. It is made a
+// Whether a label of the record is, as the record says, a box's caption. It is made a
 // BoxCaption, so that its words are told once, as the box's name.
 bool isBoxCaption(const Screen& screen, std::size_t label);
 
-// Whether a label of the record is a caption beside a text box in a row: it is then made
-// a ReferenceCaption, named by toldText.
+// Whether a label of the record is, as the record says, the caption of a verdict's reference
+// box: it is then made a ReferenceCaption, told with the box's text by tellScreen.
 bool isReferenceCaption(const Screen& screen, std::size_t label);
 
 // The one place where a screen's dialog is told to screen readers, run whenever the

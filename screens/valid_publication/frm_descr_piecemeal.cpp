@@ -29,17 +29,17 @@ ScreenRecord frmDescrPiecemeal() {
     r.add(in("fra1", option("opt1", "At the same time?")));
     r.add(in("fra1", option("opt2", "Separately?")));
     r.control("opt1").checked = true;
-    // The label continues "Separately?"; the box beside it has no caption of its own, so a
-    // screen reader is given the label's words for it.
-    // Its room is kept while it is hidden: "Separately?" moves nothing.
+    // The label continues "Separately?"; the box beside it has no caption of its own, so the
+    // label is its caption, and a screen reader is given the label's words for it. The room
+    // is kept while it is hidden: "Separately?" moves nothing.
     Control completed = hidden(panel("sha1"));
     completed.keepsSpace = true;
     r.add(completed);
     r.add(in("sha1", line("lineCompleted")));
-    Control box = hidden(in("lineCompleted", checkBox("chk1", "")));
-    box.accessibleName = kCompleted;
-    r.add(box);
-    r.add(hidden(in("lineCompleted", label("lbl1", kCompleted))));
+    r.add(hidden(in("lineCompleted", checkBox("chk1", ""))));
+    Control caption = hidden(in("lineCompleted", label("lbl1", kCompleted)));
+    caption.captionOf = "chk1";
+    r.add(caption);
     r.add(button("cmdNext", "&Next"));
     r.add(button("cmdBack", "&Back", Place::Corner));
     r.answers = {

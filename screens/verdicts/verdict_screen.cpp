@@ -21,7 +21,9 @@ void VerdictScreen::note(std::string name, std::string text, Font font) {
 
 void VerdictScreen::articleBox(std::string boxName, Font labelFont) {
     add(line("lineArticle"));
-    add(in("lineArticle", label("lblSeeArticle", "See Article", labelFont)));
+    Control caption = in("lineArticle", label("lblSeeArticle", "See Article", labelFont));
+    caption.referenceBox = boxName;  // the summary says the reference with the caption
+    add(caption);
     Control box = in("lineArticle", textBox(std::move(boxName), "", arial(9.6)));
     box.framed = false;
     box.accessibleName = "See Article";
