@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // The kind of name as the rank screen would have left it.
 void setKind(ChecklistState& st, int kind) {
@@ -243,6 +248,10 @@ struct DescRankNo {
     const char* verdict;  // empty: no verdict, frmRelOrderVar follows
     const char* outcome;
 };
+
+void PrintTo(const DescRankNo& c, std::ostream* os) {
+    *os << "kind " << c.kind << ", " << c.year;
+}
 
 class DescRankYears : public ::testing::TestWithParam<DescRankNo> {};
 

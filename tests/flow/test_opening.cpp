@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 TEST(Opening, TitleNextShowsRankWithSpeciesSelected) {
     Harness h({{"frmBotSplash", "cmdNext"}, {"frmRank", "optSpecies?ticked|lblNote?hidden|stop"}});
@@ -41,6 +45,10 @@ struct RankCase {
     const char* nameTerm;
     const char* parentTerm;
 };
+
+void PrintTo(const RankCase& c, std::ostream* os) {
+    *os << c.option;
+}
 
 class RankTable : public ::testing::TestWithParam<RankCase> {};
 
@@ -95,6 +103,10 @@ struct YearCase {
     const char* message;  // empty: passes
     int pubYear;          // PubYear afterwards (kept at 1900 when it cannot be stored)
 };
+
+void PrintTo(const YearCase& c, std::ostream* os) {
+    *os << '"' << c.entry << '"';
+}
 
 class YearScreen : public ::testing::TestWithParam<YearCase> {};
 

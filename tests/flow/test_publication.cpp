@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // Runs one step on its own and says where it leads; the script must be used up exactly.
 Step stepAlone(Harness& h, Step step) {
@@ -21,6 +25,10 @@ struct KindCase {
     Step backOnPublication;     // a family and a hybrid genus see no type-repetition screen
     Step afterAcceptance;       // a hybrid genus has no valid-publication stage
 };
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << "kind " << c.kind;
+}
 
 class PublicationEveryKind : public ::testing::TestWithParam<KindCase> {};
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 bool isStatusStep(Step step) {
     return step == Step::Proscribed || step == Step::Conserve || step == Step::ConserveUnlisted ||
@@ -52,10 +57,18 @@ struct KindCase {
     bool relOrder;
 };
 
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << "kind " << c.kind;
+}
+
 struct YearCase {
     int year;
     bool proscribedYear;
 };
+
+void PrintTo(const YearCase& c, std::ostream* os) {
+    *os << c.year;
+}
 
 class StatusRoads : public ::testing::TestWithParam<std::tuple<KindCase, YearCase>> {};
 

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // The kind of name with the terms the rank screen sets along with it.
 void setKind(ChecklistState& st, int kind) {
@@ -34,6 +39,12 @@ struct DecisionCase {
     const char* verdict;  // or frmRepeatIllegit for the question on an illegitimate parent
     const char* ref;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+    *os << "kind " << c.kind << (c.epithetFailed ? ", epithet failed" : "")
+        << (c.included ? ", included" : ", not included")
+        << (c.repeated ? ", repeated" : ", not repeated");
+}
 
 std::string verdictCheck(const DecisionCase& c) {
     if (std::string(c.verdict) == "frmAutonym")
@@ -291,6 +302,11 @@ struct FamilyCase {
     bool repeated;
     bool incorrect;
 };
+
+void PrintTo(const FamilyCase& c, std::ostream* os) {
+    *os << (c.included ? "included" : "not included")
+        << (c.repeated ? ", repeated" : ", not repeated");
+}
 
 class FamilyDecision : public ::testing::TestWithParam<FamilyCase> {};
 

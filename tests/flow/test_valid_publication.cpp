@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "case_name.h"
@@ -7,6 +8,8 @@
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // Runs the stage on its own; "" when the script was followed to its end and nothing else
 // was shown.
@@ -149,6 +152,11 @@ struct EntryCase {
     bool original;
     const char* screens;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << "kind " << c.kind << ", " << c.year
+        << (c.original ? ", original" : ", based on an earlier name");
+}
 
 class ValidPublicationEntryByBack : public ::testing::TestWithParam<EntryCase> {};
 

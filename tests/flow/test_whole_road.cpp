@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 using Road = std::vector<Answer>;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "frm_illegit.h"
 #include "screen_groups.h"
 #include "scripted_host.h"
@@ -7,6 +10,8 @@
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 std::string blanks(std::size_t n) {
     return std::string(n, ' ');

@@ -2,11 +2,14 @@
 
 #include <ostream>
 
+#include "case_name.h"
 #include "scripted_host.h"
 #include "window_look.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // Texts with long runs of blanks, written "a{30}b" for "a", thirty blanks, "b".
 std::string spaced(const std::string& text) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "case_name.h"
 #include "scripted_host.h"
 #include "window_look.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // Shows one screen for a name of this kind and year, runs the actions and returns the
 // screen's record. One harness may show the same screen many times, so what an earlier
@@ -293,6 +297,10 @@ struct DecisionCase {
     const char* actions;
     const char* outcome;
 };
+
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+    *os << c.year << " " << c.actions;
+}
 
 // The year, the answer given and the word it leaves: Year2012_untick_chk1_tick_chk3_pass.
 std::string decisionName(const ::testing::TestParamInfo<DecisionCase>& info) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "scripted_host.h"
 
 namespace brelin::test {
@@ -17,6 +20,25 @@ TEST(DisplayText, InteriorRunsOfFiveOrMoreBreakTheLine) {
               "\nIs the name correctly formed?");
     EXPECT_EQ(displayText(std::string(19, ' ') + "x"), std::string(19, ' ') + "x");
     EXPECT_EQ(displayText(std::string(25, ' ')), std::string(25, ' '));
+}
+
+// The leading run that starts a text on its label's second line is twenty blanks or more:
+// one blank fewer stays an indent, and any longer run still gives one line break.
+TEST(DisplayText, LeadingRunsFromTwentyBlanksStartTheSecondLine) {
+    const struct {
+        std::size_t blanks;
+        std::string shown;
+    } rows[] = {
+        {1, " Is it"},
+        {18, std::string(18, ' ') + "Is it"},
+        {19, std::string(19, ' ') + "Is it"},
+        {20, "\nIs it"},
+        {21, "\nIs it"},
+        {40, "\nIs it"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(displayText(std::string(row.blanks, ' ') + "Is it"), row.shown)
+            << row.blanks << " leading blanks";
 }
 
 TEST(ScreenModel, OptionsOfOneContainerAreExclusive) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "scripted_host.h"
 #include "window_look.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 std::string blanks(std::size_t n) {
     return std::string(n, ' ');

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_name.h"
 #include "scripted_host.h"
 #include "window_look.h"
 
 namespace brelin::test {
 namespace {
+
+using test::PrintTo;
 
 // The kind of name with the terms the rank screen sets along with it.
 void setKind(ChecklistState& st, int kind) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "year_reader.h"
 
 namespace brelin {
@@ -12,6 +14,10 @@ struct Case {
     YearReading reading;
     int value;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class YearReaderTest : public ::testing::TestWithParam<Case> {};
 

@@ -1,10 +1,47 @@
 #pragma once
 
 #include <cctype>
+#include <concepts>
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "screen_id.h"
+
+namespace brelin {
+
+// A screen in a failing check's output: its name, not its number.
+inline void PrintTo(ScreenId id, std::ostream* os) {
+    *os << screenName(id);
+}
+
+}  // namespace brelin
+
 namespace brelin::test {
+
+template <class Case>
+concept NamedCase = requires(const Case& c) {
+    std::string_view(c.name);
+};
+
+template <class Case>
+concept ScreenCase = requires(const Case& c) {
+    { c.id } -> std::convertible_to<ScreenId>;
+};
+
+// A failing parameterised case prints as its name, or else as the screen it checks, never as
+// the raw bytes of its record. A test file brings these in with `using test::PrintTo;` in its
+// own unnamed namespace, where the printer's look-up by argument finds them; a case of
+// another shape has a PrintTo of its own beside it.
+template <NamedCase Case>
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+template <ScreenCase Case>
+requires(!NamedCase<Case>) void PrintTo(const Case& c, std::ostream* os) {
+    *os << screenName(c.id);
+}
 
 // A parameterised case's name in the test listing, built from readable pieces. Test names
 // may hold only letters, digits and underscores: every other run of characters becomes one
