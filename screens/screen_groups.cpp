@@ -2,16 +2,12 @@
 
 #include <array>
 
-#include "frm_autonym.h"
 #include "frm_bot_splash.h"
-#include "frm_correct.h"
 #include "frm_illegit.h"
 #include "frm_incorrect.h"
 #include "frm_invalid.h"
-#include "frm_misapplied.h"
 #include "frm_pub_time.h"
 #include "frm_rank.h"
-#include "frm_uncertain_app.h"
 #include "screen_records.h"
 
 namespace brelin {
@@ -33,6 +29,11 @@ std::unique_ptr<Screen> built(Context& context) {
 template <ScreenRecord (*record)()>
 std::unique_ptr<Screen> fromRecord(Context& context) {
     return std::make_unique<RecordScreen>(context, record());
+}
+
+template <VerdictRecord (*record)()>
+std::unique_ptr<Screen> fromVerdictRecord(Context& context) {
+    return std::make_unique<VerdictScreen>(context, record());
 }
 
 // Every screen, in the order of its id. A screen left out leaves an empty row at the end,
@@ -94,13 +95,13 @@ constexpr std::array<Registration, kScreenCount> kScreens = {{
     {ScreenId::frmPriority, fromRecord<records::frmPriority>},
     {ScreenId::frmPriorNotes, fromRecord<records::frmPriorNotes>},
     {ScreenId::frmAuthorNotes, fromRecord<records::frmAuthorNotes>},
-    {ScreenId::frmCorrect, built<frmCorrect>},
+    {ScreenId::frmCorrect, fromVerdictRecord<records::frmCorrect>},
     {ScreenId::frmIncorrect, built<frmIncorrect>},
     {ScreenId::frmInvalid, built<frmInvalid>},
     {ScreenId::frmIllegit, built<frmIllegit>},
-    {ScreenId::frmAutonym, built<frmAutonym>},
-    {ScreenId::frmMisapplied, built<frmMisapplied>},
-    {ScreenId::frmUncertainApp, built<frmUncertainApp>},
+    {ScreenId::frmAutonym, fromVerdictRecord<records::frmAutonym>},
+    {ScreenId::frmMisapplied, fromVerdictRecord<records::frmMisapplied>},
+    {ScreenId::frmUncertainApp, fromVerdictRecord<records::frmUncertainApp>},
 }};
 
 constexpr bool everyScreenInItsPlace() {

@@ -2,10 +2,12 @@
 
 #include "articles.h"
 #include "screen_record.h"
+#include "verdict_screen.h"
 
 namespace brelin::records {
 
-// The records of the question and help screens, each in the file named after its screen.
+// The records of the question, help and verdict screens, each in the file named after its
+// screen.
 ScreenRecord frmNameOfFamLegit();
 ScreenRecord frmNameOfFamInval();
 ScreenRecord frmNameOfGenus();
@@ -59,5 +61,14 @@ ScreenRecord frmKnownTaxon();
 ScreenRecord frmPriority();
 ScreenRecord frmPriorNotes();
 ScreenRecord frmAuthorNotes();
+
+// The verdicts.
+VerdictRecord frmCorrect();
+VerdictRecord frmIncorrect();
+VerdictRecord frmInvalid();
+VerdictRecord frmIllegit();
+VerdictRecord frmAutonym();
+VerdictRecord frmMisapplied();
+VerdictRecord frmUncertainApp();
 
 }  // namespace brelin::records

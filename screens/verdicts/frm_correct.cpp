@@ -1,11 +1,13 @@
-#include "frm_correct.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmCorrect::frmCorrect(Context& context)
-    : VerdictScreen(context, ScreenId::frmCorrect, "THE NAME IS CORRECT", Rgb{0, 192, 0},
-                    Rgb{0, 255, 0}) {
-    bandButtons("&Exit");
+VerdictRecord frmCorrect() {
+    return {.id = ScreenId::frmCorrect,
+            .title = "THE NAME IS CORRECT",
+            .titleColour = Rgb{0, 192, 0},
+            .bandColour = Rgb{0, 255, 0},
+            .exitCaption = "&Exit"};
 }
 
-}  // namespace brelin
+}  // namespace brelin::records

@@ -1,19 +1,25 @@
 #include "frm_illegit.h"
 
+#include "screen_records.h"
+
 namespace brelin {
 
-frmIllegit::frmIllegit(Context& context)
-    : VerdictScreen(context, ScreenId::frmIllegit, "THE NAME IS ILLEGITIMATE", Rgb{192, 0, 0},
-                    Rgb{255, 0, 0}) {
-    note("lblNote1", "It cannot be used, but is validly published.");
-    note("lblNote2", "It therefore blocks the admission of further homonyms.");
-    articleBox("txtArticle", arial(8.4));
-    bandButtons();
+namespace records {
+
+VerdictRecord frmIllegit() {
+    return {.id = ScreenId::frmIllegit,
+            .title = "THE NAME IS ILLEGITIMATE",
+            .titleColour = Rgb{192, 0, 0},
+            .bandColour = Rgb{255, 0, 0},
+            .notes = {label("lblNote1", "It cannot be used, but is validly published.", arial(9.6)),
+                      label("lblNote2", "It therefore blocks the admission of further homonyms.",
+                            arial(9.6))},
+            .referenceBox = "txtArticle",
+            .referenceFont = arial(8.4)};
 }
 
-void frmIllegit::activate() {
-    VerdictScreen::activate();
-    control("txtArticle").caption = state().ArticleRef;
-}
+}  // namespace records
+
+frmIllegit::frmIllegit(Context& context) : VerdictScreen(context, records::frmIllegit()) {}
 
 }  // namespace brelin

@@ -4,10 +4,10 @@
 
 namespace brelin {
 
+// A verdict of the family, kept as a class of its own so that a check can build on it.
 class frmIllegit : public VerdictScreen {
   public:
     explicit frmIllegit(Context& context);
-    void activate() override;
 };
 
 }  // namespace brelin

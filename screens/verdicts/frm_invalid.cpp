@@ -1,19 +1,23 @@
 #include "frm_invalid.h"
 
+#include "screen_records.h"
+
 namespace brelin {
 
-frmInvalid::frmInvalid(Context& context)
-    : VerdictScreen(context, ScreenId::frmInvalid, "THE NAME IS INVALID", Rgb{128, 0, 128},
-                    Rgb{192, 0, 192}) {
-    caption = "frmInvalid ";
-    note("lblNote", "It has no status under the code.");
-    articleBox("txtArt");
-    bandButtons();
+namespace records {
+
+VerdictRecord frmInvalid() {
+    return {.id = ScreenId::frmInvalid,
+            .title = "THE NAME IS INVALID",
+            .titleColour = Rgb{128, 0, 128},
+            .bandColour = Rgb{192, 0, 192},
+            .caption = "frmInvalid ",
+            .notes = {label("lblNote", "It has no status under the code.", arial(9.6))},
+            .referenceBox = "txtArt"};
 }
 
-void frmInvalid::activate() {
-    VerdictScreen::activate();
-    control("txtArt").caption = state().ArticleRef;
-}
+}  // namespace records
+
+frmInvalid::frmInvalid(Context& context) : VerdictScreen(context, records::frmInvalid()) {}
 
 }  // namespace brelin

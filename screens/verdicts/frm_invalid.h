@@ -4,10 +4,10 @@
 
 namespace brelin {
 
+// A verdict of the family, kept as a class of its own so that a check can build on it.
 class frmInvalid : public VerdictScreen {
   public:
     explicit frmInvalid(Context& context);
-    void activate() override;
 };
 
 }  // namespace brelin

@@ -1,20 +1,22 @@
-#include "frm_misapplied.h"
+#include "screen_records.h"
 
-namespace brelin {
+namespace brelin::records {
 
-frmMisapplied::frmMisapplied(Context& context)
-    : VerdictScreen(context, ScreenId::frmMisapplied, "THIS IS A MISAPPLIED NAME", Rgb{128, 0, 128},
-                    Rgb{128, 0, 128}) {
-    note("lblNote1",
-         "It is not a new homonym, but an old name mistakenly applied to a different taxon, "
-         "believing the two to be identical.");
-    note("lblNote2", "In synonymy it should be distinguished by terms such as:");
+VerdictRecord frmMisapplied() {
     Control auct = label("lblNote3", "auct non Smith", arial(9.6));
     auct.indent = 24;
-    add(auct);
-    note("lblNote4", "or sensu Jones non Smith");
-    note("lblSeeArticle", "See Article 50D");
-    bandButtons();
+    return {.id = ScreenId::frmMisapplied,
+            .title = "THIS IS A MISAPPLIED NAME",
+            .titleColour = Rgb{128, 0, 128},
+            .bandColour = Rgb{128, 0, 128},
+            .notes = {label("lblNote1",
+                            "It is not a new homonym, but an old name mistakenly applied to a "
+                            "different taxon, believing the two to be identical.",
+                            arial(9.6)),
+                      label("lblNote2",
+                            "In synonymy it should be distinguished by terms such as:", arial(9.6)),
+                      auct, label("lblNote4", "or sensu Jones non Smith", arial(9.6)),
+                      label("lblSeeArticle", "See Article 50D", arial(9.6))}};
 }
 
-}  // namespace brelin
+}  // namespace brelin::records
