@@ -4,7 +4,20 @@
 
 namespace brelin {
 
-ScreenRecord::ScreenRecord(ScreenId id_, ScreenKind kind_) : id(id_), kind(kind_) {}
+ScreenRecord::ScreenRecord(ScreenId id_, ScreenKind kind_) : id(id_), kind(kind_) {
+    // Help and notes screens carry their Cancel on a cyan band, and open where the system
+    // puts them.
+    if (kind == ScreenKind::Help) {
+        band = colour::cyan;
+        placement = Placement::SystemDefault;
+    }
+}
+
+void addYesNoBack(ScreenRecord& r) {
+    r.add(button("cmdYes", "&Yes"));
+    r.add(button("cmdNo", "&No"));
+    r.add(button("cmdBack", "&Back", Place::Corner));
+}
 
 Control& ScreenRecord::add(Control c) {
     controls.push_back(std::move(c));

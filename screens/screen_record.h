@@ -53,6 +53,10 @@ struct ScreenRecord {
     Compose compose = nullptr;
 };
 
+// The buttons of a plain Yes/No question, after its texts: Yes and No in the answer row, Back
+// in the corner.
+void addYesNoBack(ScreenRecord& r);
+
 // The one screen class of the question and help families.
 class RecordScreen : public Screen {
   public:

@@ -4,9 +4,7 @@ namespace brelin::records {
 
 ScreenRecord frmHybGenHelp() {
     ScreenRecord r(ScreenId::frmHybGenHelp, ScreenKind::Help);
-    r.band = colour::cyan;
     r.bandOutline = colour::black;
-    r.placement = Placement::SystemDefault;
     r.width = 540;
     Control title = label("Label1", "Hybrid genus", arial(9));
     title.align = Align::Centre;

@@ -24,9 +24,7 @@ ScreenRecord frmHybParent() {
                           "Infraspecific taxa without declared parentage are permitted, but are "
                           "then accorded non-hybrid rank.",
                           arial(9)))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid, nullptr, StateChange::None, hybridSpecies},

@@ -8,9 +8,7 @@ ScreenRecord frmHybRank() {
     r.add(in("Shape1", onWhite(label("lblQuery", "Is the rank correct?", arialBold(9.6)))));
     r.add(label("Label1", "The rank should be that of the parents, or the lowest if unequal.",
                 arial(9)));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid},

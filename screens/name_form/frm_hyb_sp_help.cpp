@@ -4,8 +4,6 @@ namespace brelin::records {
 
 ScreenRecord frmHybSpHelp() {
     ScreenRecord r(ScreenId::frmHybSpHelp, ScreenKind::Help);
-    r.band = colour::cyan;
-    r.placement = Placement::SystemDefault;
     r.width = 540;
     Control title = label("Label1", "Hybrid species", arial(7.8));
     title.align = Align::Centre;

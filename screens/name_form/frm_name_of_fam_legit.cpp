@@ -41,9 +41,7 @@ ScreenRecord frmNameOfFamLegit() {
     r.add(subdivisions);
     r.add(label("lblNote4", "Vernacular endings place the name outside the Code", arial(9)));
 
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail},

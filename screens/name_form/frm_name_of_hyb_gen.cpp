@@ -7,9 +7,7 @@ ScreenRecord frmNameOfHybGen() {
     r.add(panel("Shape1"));
     r.add(in("Shape1", onWhite(label("lblQuery", "Are the parents stated?", arialBold(9.6)))));
     r.add(label("lblNote", "Note: No further description or type is required.", arial(9)));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid},

@@ -8,9 +8,7 @@ ScreenRecord frmNameOfHybGenCorrect() {
     r.add(in("Shape1",
              onWhite(label("lblQuery", "Are the stated parental names taxonomically correct?",
                            arialBold(9.6)))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmIncorrect},

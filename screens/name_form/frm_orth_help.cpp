@@ -16,8 +16,6 @@ void compose(Screen& s, ChecklistState& st) {
 
 ScreenRecord frmOrthHelp() {
     ScreenRecord r(ScreenId::frmOrthHelp, ScreenKind::Help);
-    r.band = colour::cyan;
-    r.placement = Placement::SystemDefault;
     r.width = 500;
     Control title = label("Label1", "Orthography (Art. 60)", arial(9));
     title.align = Align::Centre;

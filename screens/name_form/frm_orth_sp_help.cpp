@@ -4,9 +4,7 @@ namespace brelin::records {
 
 ScreenRecord frmOrthSpHelp() {
     ScreenRecord r(ScreenId::frmOrthSpHelp, ScreenKind::Help);
-    r.band = colour::cyan;
     r.border = Border::Resizable;
-    r.placement = Placement::SystemDefault;
     r.width = 520;
     Control title = label("Label3", "Orthography", arial(9));
     title.align = Align::Centre;

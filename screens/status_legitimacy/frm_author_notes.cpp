@@ -4,8 +4,6 @@ namespace brelin::records {
 
 ScreenRecord frmAuthorNotes() {
     ScreenRecord r(ScreenId::frmAuthorNotes, ScreenKind::Help);
-    r.band = colour::cyan;
-    r.placement = Placement::SystemDefault;
     r.width = 520;
     r.add(label("lblTitle", "Author citation", arialBold(9.6)));
     r.add(label(

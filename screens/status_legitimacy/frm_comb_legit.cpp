@@ -16,9 +16,7 @@ ScreenRecord frmCombLegit() {
     r.add(in("Shape1",
              onWhite(label("lblText1", "Is the epithet combined with a ", arialBold(9.6)))));
     r.add(in("Shape1", onWhite(label("lblText2", "", arialBold(9.6)))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmIncorrect},

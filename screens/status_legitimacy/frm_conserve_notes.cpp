@@ -23,8 +23,6 @@ void compose(Screen& s, ChecklistState& st) {
 
 ScreenRecord frmConserveNotes() {
     ScreenRecord r(ScreenId::frmConserveNotes, ScreenKind::Help);
-    r.placement = Placement::SystemDefault;
-    r.band = colour::cyan;
     r.add(label("lblTitle", "Conserved and rejected names", arialBold()));
     r.add(label("lblNote1",
                 "These are intended to clarify the usage of ambiguous or widely misapplied names.  "

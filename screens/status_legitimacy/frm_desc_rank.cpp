@@ -31,9 +31,7 @@ ScreenRecord frmDescRank() {
                      "The ending of the name can be taken to indicate rank, unless it would cause "
                      "conflict",
                      arial(9))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         // After 1952 an unclear rank means the name was never validly published.

@@ -8,9 +8,7 @@ ScreenRecord frmKnownTaxon() {
     r.add(in("Shape1",
              onWhite(label("lblText1", "Can the name be associated with", arialBold(9.6)))));
     r.add(in("Shape1", onWhite(label("lblText2", "a recognizable taxon?", arialBold(9.6)))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmUncertainApp},

@@ -4,8 +4,6 @@ namespace brelin::records {
 
 ScreenRecord frmOrthVarNotes() {
     ScreenRecord r(ScreenId::frmOrthVarNotes, ScreenKind::Help);
-    r.band = colour::cyan;
-    r.placement = Placement::SystemDefault;
     r.width = 520;
     r.add(label("lblTitle", "Orthographic variants", arialBold(9.6)));
     r.add(

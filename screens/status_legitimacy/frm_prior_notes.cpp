@@ -5,8 +5,6 @@ namespace brelin::records {
 ScreenRecord frmPriorNotes() {
     ScreenRecord r(ScreenId::frmPriorNotes, ScreenKind::Help);
     r.caption = "frmPrioriNotes";
-    r.band = colour::cyan;
-    r.placement = Placement::SystemDefault;
     r.width = 520;
     r.add(label("lblTitle", "Priority", arialBold(9.6)));
     r.add(label(

@@ -11,9 +11,7 @@ ScreenRecord frmProscribed() {
                                      arialBold()))));
     r.add(label("lblNote", "After 1800 the only listed work is tarvenot's Flora Europae",
                 arial(9.6)));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         // Yes is the failing answer: the verdict shows the reference the stage set.
         {"cmdYes", Outcome::fail, ScreenId::frmInvalid},

@@ -39,9 +39,7 @@ ScreenRecord frmRelOrder() {
                        "  The ending of the name can be taken to indicate rank, unless this would "
                        "cause a conflict",
                        arial(9))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid},

@@ -40,9 +40,7 @@ ScreenRecord frmSuperfl() {
                 arial(9)));
     r.add(hidden(label("lblHyb", "Superfluity cannot be solely inferred from the stated parentage.",
                        arial(9))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         // An original name is illegitimate at once; a combination still depends on its basionym,
         // which the stage asks about next.

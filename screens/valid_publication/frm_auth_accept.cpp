@@ -29,9 +29,7 @@ ScreenRecord frmAuthAccept() {
               "   A ? or other expression of doubt about the taxon's proper taxonomic position is "
               "permissible."));
     r.add(label("lblNote3", ""));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid},

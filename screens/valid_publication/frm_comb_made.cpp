@@ -8,9 +8,7 @@ ScreenRecord frmCombMade() {
                         "Were the name and epithet actually put together to form the new "
                         "combination?",
                         arialBold())));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid},

@@ -5,7 +5,6 @@ namespace brelin::records {
 ScreenRecord frmCombNotes() {
     ScreenRecord r(ScreenId::frmCombNotes, ScreenKind::Help);
     r.placement = Placement::Fixed;  // opens at its own place, not over the middle of frmCombBas
-    r.band = colour::cyan;
     Control title = label("Label1", "Special cases (Article 41.8)", arial(9.6));
     title.align = Align::Centre;
     r.add(title);

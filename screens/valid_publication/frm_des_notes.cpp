@@ -4,8 +4,6 @@ namespace brelin::records {
 
 ScreenRecord frmDesNotes() {
     ScreenRecord r(ScreenId::frmDesNotes, ScreenKind::Help);
-    r.placement = Placement::SystemDefault;
-    r.band = colour::cyan;
     Control title = label("Label1", "Description", arial(9.6));
     title.align = Align::Centre;
     r.add(title);

@@ -16,9 +16,7 @@ ScreenRecord frmIncludeType() {
     r.border = Border::Resizable;
     r.add(panel("Shape1"));
     r.add(in("Shape1", onWhite(label("lblQuery", "", arialBold()))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::yes},
         {"cmdNo", Outcome::no},

@@ -21,9 +21,7 @@ ScreenRecord frmRepeatIllegit() {
     r.add(label("Label1",
                 "This prevents subdivisions of an existing homonym from blocking later autonyms.",
                 arial(9.6)));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         // Yes is the failing answer here: the verdict shows the reference the stage set.
         {"cmdYes", Outcome::fail, ScreenId::frmInvalid},

@@ -26,9 +26,7 @@ ScreenRecord frmTypeCit() {
     r.add(panel("Shape1"));
     r.add(in("Shape1", label("lblQuery", "", arialBold())));
     r.add(label("lblSpec", ""));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         {"cmdNo", Outcome::fail, ScreenId::frmInvalid},

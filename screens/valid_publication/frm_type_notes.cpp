@@ -31,8 +31,6 @@ void compose(Screen& s, ChecklistState& st) {
 
 ScreenRecord frmTypeNotes() {
     ScreenRecord r(ScreenId::frmTypeNotes, ScreenKind::Help);
-    r.placement = Placement::SystemDefault;
-    r.band = colour::cyan;
     r.width = 520;
     Control title = label("Label1", "Types", arial(9.6));
     title.align = Align::Centre;

@@ -26,9 +26,7 @@ ScreenRecord frmValidPartner() {
                      "Names in Vorstadius' Species Plantarum are treated as validly combined with "
                      "genera in first subsequent edition of Genera Plantarum.",
                      arial(9.6))));
-    r.add(button("cmdYes", "&Yes"));
-    r.add(button("cmdNo", "&No"));
-    r.add(button("cmdBack", "&Back", Place::Corner));
+    addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
         // A genus needs no valid partner name.
