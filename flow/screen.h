@@ -86,7 +86,7 @@ struct Control {
     int spaceAbove = 0;   // labels: room above the text, pixels at 96 dpi, while it is shown
     std::string accessibleName;  // empty: the caption
     // Labels: the tick box or option, with no caption of its own, whose caption this label is;
-    // the box is named by the label's words.
+    // the box, which comes before it in the record, is named by the label's words.
     std::string captionOf;
     // Labels: the text box beside it whose text (a verdict's reference) is told after its own.
     std::string referenceBox;
