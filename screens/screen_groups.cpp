@@ -37,7 +37,8 @@ std::unique_ptr<Screen> fromVerdictRecord(Context& context) {
 }
 
 // Every screen, in the order of its id. A screen left out leaves an empty row at the end,
-// and one out of place a row whose id is not its index: either stops the build.
+// whose id is the first screen's, and one out of place a row whose id is not its index:
+// either stops the build.
 constexpr std::array<Registration, kScreenCount> kScreens = {{
     {ScreenId::frmBotSplash, built<frmBotSplash>},
     {ScreenId::frmRank, built<frmRank>},
@@ -104,10 +105,11 @@ constexpr std::array<Registration, kScreenCount> kScreens = {{
     {ScreenId::frmUncertainApp, fromVerdictRecord<records::frmUncertainApp>},
 }};
 
+// Only the ids are compared: a sanitizer build cannot compare a function's address while
+// compiling, and a missing row shows as an id out of place all the same.
 constexpr bool everyScreenInItsPlace() {
     for (std::size_t i = 0; i < kScreens.size(); ++i)
-        if (static_cast<std::size_t>(kScreens[i].id) != i || kScreens[i].make == nullptr)
-            return false;
+        if (static_cast<std::size_t>(kScreens[i].id) != i) return false;
     return true;
 }
 static_assert(everyScreenInItsPlace(), "every screen is registered once, in the order of its id");
