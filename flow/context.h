@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "check_record.h"
 #include "checklist_state.h"
 #include "screen_id.h"
 
@@ -16,7 +17,8 @@ class Context;
 using ScreenFactory = std::unique_ptr<Screen> (*)(ScreenId, Context&);
 
 // Everything a screen or the flow reaches: the state, the host, the screens (each built
-// on first use and kept to the end), and the clock the year screen reads.
+// on first use and kept to the end), the clock the year screen reads and the calendar the
+// record of a check is dated by.
 class Context {
   public:
     Context(ChecklistState& state, Host& host, ScreenFactory factory);
@@ -31,6 +33,8 @@ class Context {
     ChecklistState& state;
     Host& host;
     std::function<int()> clock;  // empty: the system clock
+    // The date a check reaches its verdict, for its record; empty: the system clock.
+    std::function<CalendarDate()> dateClock;
 
   private:
     ScreenFactory factory_;

@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include "context.h"
 #include "screen.h"
 
 namespace brelin {
@@ -9,6 +10,7 @@ void Host::showModal(Screen& screen) {
     stack_.push_back(&screen);
     screen.shown_ = true;
     screen.activate();
+    record_.shown(screen, screen.context_);
     runModal(screen);
     screen.shown_ = false;
     stack_.pop_back();
@@ -22,6 +24,7 @@ void Host::showModal(Screen& screen) {
 
 void Host::hide(Screen& screen) {
     if (!screen.shown_) return;
+    record_.hiding(screen, screen.context_.state);
     screen.shown_ = false;
     hideScreen(screen);
 }

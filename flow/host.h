@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "check_record.h"
+
 namespace brelin {
 
 class Screen;
@@ -31,6 +33,10 @@ class Host {
     // Screens being shown, the flow's own at the bottom.
     const std::vector<Screen*>& stack() const { return stack_; }
 
+    // The road of the current name, kept from what passes through the showing step.
+    CheckRecord& record() { return record_; }
+    const CheckRecord& record() const { return record_; }
+
   protected:
     virtual void runModal(Screen& screen) = 0;
     virtual void hideScreen(Screen& screen) = 0;
@@ -39,6 +45,7 @@ class Host {
 
   private:
     std::vector<Screen*> stack_;
+    CheckRecord record_;
 };
 
 }  // namespace brelin

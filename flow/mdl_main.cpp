@@ -4,6 +4,7 @@ namespace brelin {
 
 Screen& ask(Context& context, ScreenId id, const char* articleRef) {
     if (articleRef) context.state.ArticleRef = articleRef;
+    context.host.record().nameReference(articleRef);
     Screen& screen = context.screen(id);
     context.host.showModal(screen);
     return screen;

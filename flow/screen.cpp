@@ -21,6 +21,7 @@ void Screen::activate() {
 void Screen::press(std::string_view controlName) {
     Control* c = find(controlName);
     if (!c || !shown_ || !c->visible || !c->enabled) return;
+    host().record().pressed(*this, controlName);
     if (c->action) {
         // The handler may hide this screen and show others; copy it so that it outlives
         // any change to the controls it belongs to.

@@ -1,0 +1,305 @@
+#include "check_record.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "checklist_state.h"
+#include "context.h"
+#include "screen.h"
+
+#ifndef BRELIN_VERSION
+#error "BRELIN_VERSION must come from the build: the project's version"
+#endif
+
+namespace brelin {
+
+namespace {
+
+// The texts are stored as the screens show them, some with runs of blanks that push words
+// onto a new line of a narrow label; in a line of text they read as one blank.
+std::string collapsed(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\n' || c == '\t') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+// A button's caption without its access-key mark ("&Yes", "E&xit"); "&&" stands for "&".
+std::string withoutAccessKey(std::string_view caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (const auto& part : parts) {
+        if (!out.empty()) out += separator;
+        out += part;
+    }
+    return out;
+}
+
+// Characters, not bytes: the texts are UTF-8 and the record's dash is one character.
+std::size_t characters(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The byte offset at which the first `count` characters of text end.
+std::size_t bytesOf(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < text.size() && n < count; ++n) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+const Control* frameHoldingChoices(const Screen& screen) {
+    for (const Control& frame : screen.controls()) {
+        if (frame.type != ControlType::Frame || !frame.visible) continue;
+        for (const Control& c : screen.controls())
+            if (c.visible && c.container == frame.name &&
+                (c.type == ControlType::Option || c.type == ControlType::CheckBox))
+                return &frame;
+    }
+    return nullptr;
+}
+
+// The question as the screen words it: the title of the frame that holds its choices, or
+// its bold question with the words that continue it (more bold text, or plain text on the
+// same white ground), up to the first control that is neither.
+std::string questionOf(const Screen& screen) {
+    if (const Control* frame = frameHoldingChoices(screen)) return collapsed(frame->caption);
+    std::vector<std::string> words;
+    const Control* first = nullptr;
+    for (const Control& c : screen.controls()) {
+        if (!c.visible || c.type == ControlType::Button) continue;
+        if (!first) {
+            if (c.type == ControlType::Label && c.font.bold) {
+                first = &c;
+                words.push_back(collapsed(c.caption));
+            }
+            continue;
+        }
+        const bool continues =
+            c.type == ControlType::Label &&
+            (c.font.bold || (!first->container.empty() && c.container == first->container));
+        if (!continues) break;
+        words.push_back(collapsed(c.caption));
+    }
+    return collapsed(joined(words, " "));
+}
+
+// The answer: the option selected and the boxes ticked ("none ticked" when the screen shows
+// boxes and none is), or, on a screen that offers no choice, the button pressed.
+std::string answerOf(const Screen& screen, const std::string& pressedCaption) {
+    std::vector<std::string> parts;
+    bool boxes = false;
+    bool options = false;
+    std::vector<std::string> ticked;
+    for (const Control& c : screen.controls()) {
+        if (!c.visible) continue;
+        if (c.type == ControlType::Option) {
+            options = true;
+            if (c.checked) parts.push_back(collapsed(c.caption));
+        } else if (c.type == ControlType::CheckBox) {
+            boxes = true;
+            // A box without a caption of its own is named by the label beside it.
+            if (c.checked)
+                ticked.push_back(collapsed(c.caption.empty() ? c.accessibleName : c.caption));
+        }
+    }
+    if (boxes) {
+        if (ticked.empty()) ticked.push_back("none ticked");
+        parts.insert(parts.end(), ticked.begin(), ticked.end());
+    }
+    if (!boxes && !options) parts.push_back(pressedCaption);
+    return joined(parts, "; ");
+}
+
+// A verdict's lines: its title and notes as they show, and "See Article" with the reference
+// in the box beside it as one line.
+std::vector<std::string> verdictLines(const Screen& verdict) {
+    std::vector<std::string> lines;
+    const auto& controls = verdict.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        if (!c.visible || c.type != ControlType::Label) continue;
+        std::string line = collapsed(c.caption);
+        if (i + 1 < controls.size() && controls[i + 1].type == ControlType::TextBox &&
+            !c.container.empty() && controls[i + 1].container == c.container &&
+            controls[i + 1].visible)
+            line = collapsed(line + " " + controls[i + 1].caption);
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string isoDate(const CalendarDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+}  // namespace
+
+CalendarDate systemDate() {
+    // One thread reads the clock, so the shared result of localtime is safe here.
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    if (!local) return {};
+    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+}
+
+void CheckRecord::nameReference(const char* articleRef) {
+    namedReference_ = articleRef ? articleRef : "";
+}
+
+void CheckRecord::shown(const Screen& screen, const Context& context) {
+    switch (screen.kind()) {
+        case ScreenKind::Opening:
+            if (screen.id() == ScreenId::frmRank) {
+                *this = CheckRecord{};  // a new name
+            } else {
+                year_ = 0;  // the year is asked again: what followed it is gone
+                steps_.clear();
+                verdict_.clear();
+            }
+            return;
+        case ScreenKind::Question:
+            cutBackTo(screen.id());
+            asking_ = &screen;
+            askingReference_ = namedReference_;
+            pressedCaption_.clear();
+            return;
+        case ScreenKind::Verdict:
+            // A question that shows its verdict before it hides has been answered already.
+            if (asking_ && asking_->shown()) commitAnswer(*asking_);
+            verdict_ = verdictLines(screen);
+            date_ = context.dateClock ? context.dateClock() : systemDate();
+            return;
+        case ScreenKind::Title:
+        case ScreenKind::Help:
+            return;
+    }
+}
+
+void CheckRecord::pressed(const Screen& screen, std::string_view controlName) {
+    if (&screen != asking_) return;
+    if (const Control* c = screen.find(controlName)) pressedCaption_ = withoutAccessKey(c->caption);
+}
+
+void CheckRecord::hiding(const Screen& screen, const ChecklistState& state) {
+    // Left by Back the screen was not answered; its Back target is shown next.
+    if (state.NavResult == NavResult::Back) return;
+    if (screen.id() == ScreenId::frmRank) {
+        for (const Control& c : screen.controls())
+            if (c.type == ControlType::Option && c.checked) kind_ = collapsed(c.caption);
+    } else if (screen.id() == ScreenId::frmPubTime) {
+        year_ = state.PubYear;  // a refused year is taken back when the screen shows again
+    } else if (&screen == asking_) {
+        commitAnswer(screen);
+    }
+}
+
+void CheckRecord::commitAnswer(const Screen& question) {
+    steps_.push_back({question.id(), questionOf(question), answerOf(question, pressedCaption_),
+                      askingReference_});
+    asking_ = nullptr;
+}
+
+void CheckRecord::cutBackTo(ScreenId id) {
+    verdict_.clear();
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        if (steps_[i].screen == id) {
+            steps_.resize(i);
+            return;
+        }
+    }
+}
+
+std::string CheckRecord::text() const {
+    std::string header = std::string("Brelin ") + BRELIN_VERSION + " \u2014 Melbourne Code (2012)";
+    if (!kind_.empty() || year_ != 0) {
+        std::string name = kind_;
+        if (year_ != 0)
+            name += (name.empty() ? "" : ", ") + std::string("published ") + std::to_string(year_);
+        header += " \u2014 " + name;
+    }
+    header += " \u2014 checked " + isoDate(date_);
+
+    std::vector<std::string> entries{header};
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const RoadStep& step = steps_[i];
+        std::string entry = std::to_string(i + 1) + ". " + step.question + " \u2014 " + step.answer;
+        if (!step.reference.empty()) entry += " (Art. " + step.reference + ")";
+        entries.push_back(std::move(entry));
+    }
+    entries.insert(entries.end(), verdict_.begin(), verdict_.end());
+
+    std::string out;
+    for (const auto& entry : entries)
+        for (const auto& line : wrapRecordLine(entry)) out += line + "\n";
+    return out;
+}
+
+std::vector<std::string> wrapRecordLine(std::string_view text, std::size_t width,
+                                        std::size_t indent) {
+    if (width == 0) width = 1;
+    if (indent >= width) indent = 0;
+    const std::string words = collapsed(text);
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t length = 0;  // characters in line
+    const auto lead = [&] { return lines.empty() ? std::size_t{0} : indent; };
+    const auto finish = [&] {
+        lines.push_back(std::move(line));
+        line = std::string(indent, ' ');
+        length = indent;
+    };
+    std::size_t at = 0;
+    while (at < words.size()) {
+        std::size_t end = words.find(' ', at);
+        if (end == std::string::npos) end = words.size();
+        std::string_view word(words.data() + at, end - at);
+        at = end + 1;
+        for (;;) {
+            const std::size_t need = characters(word) + (length > lead() ? 1 : 0);
+            if (length + need <= width) {
+                if (length > lead()) line += ' ';
+                line += word;
+                length += need;
+                break;
+            }
+            if (length > lead()) {
+                finish();
+                continue;
+            }
+            // Longer than a whole line: break it where the line ends.
+            const std::size_t room = width - length;
+            const std::size_t cut = bytesOf(word, room);
+            line += word.substr(0, cut);
+            word.remove_prefix(cut);
+            finish();
+        }
+    }
+    if (length > lead() || lines.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace brelin
