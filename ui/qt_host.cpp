@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "record_copy.h"
 #include "screen_view.h"
 
 namespace brelin {
@@ -131,7 +132,11 @@ int QtHost::dialogsBuilt() const {
 
 ScreenView& QtHost::viewFor(Screen& screen) {
     auto& slot = views_[static_cast<std::size_t>(screen.id())];
-    if (!slot) slot = std::make_unique<ScreenView>(screen);
+    if (!slot) {
+        slot = std::make_unique<ScreenView>(screen);
+        if (screen.kind() == ScreenKind::Verdict)
+            offerRecordCopy(*slot->dialog(), [this] { return record().text(); });
+    }
     return *slot;
 }
 

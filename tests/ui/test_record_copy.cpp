@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+
+#include "qt_driver.h"
+#include "record_copy.h"
+
+namespace brelin::test {
+namespace {
+
+// From the title screen to the Invalid verdict of a genus whose name is two words: the
+// reference box holds "20".
+std::vector<UiStep> toInvalidGenus() {
+    return {{"frmBotSplash", clicks("cmdNext")},
+            {"frmRank",
+             [](QWidget* w) {
+                 choose(w, "optGenus");
+                 click(w, "cmdNext");
+             }},
+            {"frmPubTime",
+             [](QWidget* w) {
+                 type(w, "txtPubTime", "1980");
+                 click(w, "cmdNext");
+             }},
+            {"frmConserve", clicks("cmdNext")},
+            {"frmNameOfGenus", [](QWidget* w) {
+                 choose(w, "chk3");
+                 click(w, "cmdNext");
+             }}};
+}
+
+// As a standard string, so that a failure prints the text rather than its bytes.
+std::string clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+// Opens the verdict's context menu from the keyboard, as the menu key does, and chooses its
+// item with the arrow and Return keys; returns the captions the menu offered (none when no
+// menu came up).
+QStringList chooseFromContextMenu(QWidget* verdict) {
+    struct Watch {
+        QStringList offered;
+        bool over = false;
+        int tries = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [watch, weak = std::weak_ptr<std::function<void()>>(poll)] {
+        if (watch->over) return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++watch->tries < 2000)
+                if (auto again = weak.lock()) QTimer::singleShot(1, *again);
+            return;
+        }
+        for (QAction* a : menu->actions()) watch->offered << a->text();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    };
+    QTimer::singleShot(0, *poll);
+    QWidget* focus = verdict->focusWidget() ? verdict->focusWidget() : verdict;
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                            focus->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(focus, &event);
+    watch->over = true;
+    return watch->offered;
+}
+
+TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
+    UiProgram p;
+    std::string record;
+    std::string byShortcut;
+    std::string byMenu;
+    QStringList offered;
+    auto steps = toInvalidGenus();
+    steps.push_back({"frmInvalid", [&](QWidget* w) {
+                         record = p.host.record().text();
+                         QGuiApplication::clipboard()->clear();
+                         QTest::keyClick(named(w, "cmdNewName"), Qt::Key_C, Qt::ControlModifier);
+                         byShortcut = clipboardText();
+
+                         QGuiApplication::clipboard()->clear();
+                         offered = chooseFromContextMenu(w);
+                         byMenu = clipboardText();
+
+                         EXPECT_EQ(w->accessibleDescription(), recordCopyHint());
+                         EXPECT_EQ(w->toolTip(), recordCopyHint());
+                         p.host.endProgram();
+                     }});
+    EXPECT_EQ(p.runWith(steps), "");
+    EXPECT_TRUE(record.starts_with("Brelin 6.0 — Melbourne Code (2012) — Genus, published 1980"))
+        << record;
+    EXPECT_TRUE(
+        record.ends_with("THE NAME IS INVALID\nIt has no status under the code.\n"
+                         "See Article 20\n"))
+        << record;
+    EXPECT_EQ(byShortcut, record);
+    EXPECT_EQ(offered, QStringList{"&Copy Record"});
+    EXPECT_EQ(byMenu, record);
+    EXPECT_TRUE(recordCopyHint().contains("Ctrl+C")) << recordCopyHint().toStdString();
+}
+
+// In the reference box Copy copies what is selected there; with nothing selected it copies
+// the record, as elsewhere on the verdict.
+TEST(RecordCopy, SelectionInTheReferenceBoxIsCopiedAsItself) {
+    UiProgram p;
+    std::string selected;
+    std::string unselected;
+    std::string record;
+    auto steps = toInvalidGenus();
+    steps.push_back({"frmInvalid", [&](QWidget* w) {
+                         record = p.host.record().text();
+                         auto* box = named<QLineEdit>(w, "txtArt");
+                         ASSERT_NE(box, nullptr);
+                         box->setText("29, 30, 31");
+                         box->setFocus(Qt::OtherFocusReason);
+                         box->setSelection(4, 2);
+                         QGuiApplication::clipboard()->clear();
+                         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                         selected = clipboardText();
+
+                         box->deselect();
+                         QGuiApplication::clipboard()->clear();
+                         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                         unselected = clipboardText();
+                         p.host.endProgram();
+                     }});
+    EXPECT_EQ(p.runWith(steps), "");
+    EXPECT_EQ(selected, "30");
+    EXPECT_EQ(unselected, record);
+    EXPECT_NE(record.find("See Article 20\n"), std::string::npos) << record;
+}
+
+}  // namespace
+}  // namespace brelin::test

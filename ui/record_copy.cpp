@@ -1,0 +1,66 @@
+#include "record_copy.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+
+namespace brelin {
+
+namespace {
+
+// A text box takes the Copy shortcut for itself, so the dialog's never fires while the box
+// has the focus. With text selected the box copies it, as everywhere; with nothing
+// selected Copy would do nothing there, so it copies the record as it does on the rest of
+// the verdict.
+class CopyInTextBox : public QObject {
+  public:
+    CopyInTextBox(QAction* copy, QObject* parent) : QObject(parent), copy_(copy) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || box->hasSelectedText()) return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) return false;
+        copy_->trigger();
+        return true;
+    }
+
+  private:
+    QAction* copy_;
+};
+
+}  // namespace
+
+QString recordCopyHint() {
+    const QString keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    return QStringLiteral(
+               "To copy the record of this check, the questions, the answers and the verdict, "
+               "press %1 or choose Copy Record from the context menu.")
+        .arg(keys);
+}
+
+void offerRecordCopy(QDialog& dialog, std::function<std::string()> recordText) {
+    auto* copy = new QAction(QStringLiteral("&Copy Record"), &dialog);
+    copy->setObjectName(QStringLiteral("actCopyRecord"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(copy, &QAction::triggered, &dialog, [recordText = std::move(recordText)] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(recordText()));
+    });
+    dialog.addAction(copy);
+    dialog.setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    const QString hint = recordCopyHint();
+    dialog.setAccessibleDescription(hint);
+    dialog.setToolTip(hint);
+
+    auto* inBox = new CopyInTextBox(copy, &dialog);
+    for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) box->installEventFilter(inBox);
+}
+
+}  // namespace brelin
