@@ -291,6 +291,14 @@ class Road:
         self.find(alert, "label", text)
         return alert
 
+    def copy_hint(self, verdict):
+        """A verdict tells a screen reader on arrival, in its description, how to copy the
+        record of the check."""
+        verdict.clearCache()
+        told = verdict.description
+        if "copy the record of this check" not in told or "Ctrl+C" not in told:
+            raise Failure("%s: the verdict's description is %r, not how to copy the record" % (self.step, told))
+
     # --- the road ------------------------------------------------------------------------
 
     def walk(self):
@@ -380,6 +388,7 @@ class Road:
         self.toggle(w, "check box", distributed, False)
         self.press(w, "Next")
         w = self.window("frmInvalid ")
+        self.copy_hint(w)
         reference = self.text_of(self.find(w, "text", "See Article"))
         if reference != "29, 30, 31":
             raise Failure("frmInvalid: the reference reads %r" % reference)
@@ -410,6 +419,7 @@ class Road:
         self.press(self.window("frmPriority"), "Yes")
         w = self.window("frmCorrect")
         self.find(w, "label", "THE NAME IS CORRECT")
+        self.copy_hint(w)
         self.press(w, "Exit")
 
         self.step = "Exit"
