@@ -4,6 +4,7 @@
 
 #include "case_name.h"
 #include "check_record.h"
+#include "screen_groups.h"
 #include "scripted_host.h"
 
 namespace brelin::test {
@@ -29,7 +30,46 @@ std::string joinedLines(const Lines& lines) {
     return text;
 }
 
-// A road to a verdict, left standing on it, and the record it leaves, line by line.
+// The scripted host, noting the record as it stands whenever a verdict is up: what Copy
+// there would put on the clipboard.
+class CopyingHost : public ScriptedHost {
+  public:
+    using ScriptedHost::ScriptedHost;
+    std::string copied;
+
+  protected:
+    void runModal(Screen& screen) override {
+        if (screen.kind() == ScreenKind::Verdict) copied = record().text();
+        ScriptedHost::runModal(screen);
+    }
+};
+
+// A whole program on the copying host, with the year and the date of the check fixed.
+struct Program {
+    Program(Road road, CalendarDate date)
+        : host(std::move(road)), context(state, host, makeScreen) {
+        context.clock = [] { return 2026; };
+        context.dateClock = [date] { return date; };
+        host.watch(state);
+    }
+    std::string run() {
+        mdlMain(context);
+        if (!host.failure().empty()) return host.failure();
+        if (host.remaining() != 0) return std::to_string(host.remaining()) + " steps left";
+        return {};
+    }
+    std::string road() const {
+        std::string shown;
+        for (const auto& s : host.shown()) shown += s + " > ";
+        return shown;
+    }
+
+    ChecklistState state;
+    CopyingHost host;
+    Context context;
+};
+
+// A road to a verdict, left standing on it, and the record Copy takes there, line by line.
 struct RecordCase {
     const char* name;
     CalendarDate date;
@@ -45,10 +85,9 @@ class Records : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(Records, RoadGivesItsRecord) {
     const RecordCase& c = GetParam();
-    Harness h(c.road, 2026);
-    h.context.dateClock = [date = c.date] { return date; };
-    ASSERT_EQ(h.run(), "") << describe(h);
-    EXPECT_EQ(h.host.record().text(), joinedLines(c.record)) << describe(h);
+    Program p(c.road, c.date);
+    ASSERT_EQ(p.run(), "") << p.road();
+    EXPECT_EQ(p.host.copied, joinedLines(c.record)) << p.road();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,6 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                 "THE NAME IS INVALID",
                 "It has no status under the code.",
                 "See Article 5.1",
+            }},
+        // Back to the year screen, and a later year: the question the earlier year
+        // asked is gone with it.
+        RecordCase{
+            "species_back_past_the_year_of_a_proscribed_work",
+            {2026, 12, 24},
+            opening("optSpecies", "1760") + Road{{"frmProscribed", "cmdNo"},
+                                                 {"frmConserve", "Option3|cmdNext"},
+                                                 {"frmNameOfSp", "cmdBack"},
+                                                 {"frmPubTime", "txtPubTime=1850|cmdNext"},
+                                                 {"frmConserve", "cmdNext"},
+                                                 {"frmNameOfSp", "+chk1|cmdNext"},
+                                                 {"frmInvalid", "stop"}},
+            {
+                "Brelin 6.0 — Melbourne Code (2012) — Species, published 1850 — checked 2026-12-24",
+                "1. Is the name listed as: — Neither? (Art. 14)",
+                "2. Is the epithet: — A descriptive phrase or word not intended as a name? (Art. "
+                "23)",
+                "THE NAME IS INVALID",
+                "It has no status under the code.",
+                "See Article 23",
             }},
         // A verdict the flow shows itself, left by Back and reached again.
         RecordCase{"autonym_asked_again",
