@@ -233,7 +233,7 @@ void CheckRecord::cutBackTo(ScreenId id) {
     }
 }
 
-std::string CheckRecord::text() const {
+std::vector<std::string> CheckRecord::entries() const {
     std::string header = std::string("Brelin ") + BRELIN_VERSION + " \u2014 Melbourne Code (2012)";
     if (!kind_.empty() || year_ != 0) {
         std::string name = kind_;
@@ -251,9 +251,12 @@ std::string CheckRecord::text() const {
         entries.push_back(std::move(entry));
     }
     entries.insert(entries.end(), verdict_.begin(), verdict_.end());
+    return entries;
+}
 
+std::string CheckRecord::text() const {
     std::string out;
-    for (const auto& entry : entries)
+    for (const auto& entry : entries())
         for (const auto& line : wrapRecordLine(entry)) out += line + "\n";
     return out;
 }

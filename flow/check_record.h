@@ -57,8 +57,11 @@ class CheckRecord {
     const std::vector<RoadStep>& steps() const { return steps_; }
     bool reachedVerdict() const { return !verdict_.empty(); }
 
-    // The record as plain text: a header, one line a question, the verdict's lines last;
-    // lines of at most 100 characters, longer ones wrapped with an indent.
+    // The record's entries, unwrapped: a header, one a question in order ("question —
+    // answer (Art. reference)"), then the verdict's title, notes and reference.
+    std::vector<std::string> entries() const;
+    // The record as plain text: the entries, each on a line of its own, those longer than
+    // 100 characters wrapped with an indent.
     std::string text() const;
 
   private:

@@ -134,8 +134,7 @@ ScreenView& QtHost::viewFor(Screen& screen) {
     auto& slot = views_[static_cast<std::size_t>(screen.id())];
     if (!slot) {
         slot = std::make_unique<ScreenView>(screen);
-        if (screen.kind() == ScreenKind::Verdict)
-            offerRecordCopy(*slot->dialog(), [this] { return record().text(); });
+        if (screen.kind() == ScreenKind::Verdict) offerRecordCopy(*slot->dialog(), record());
     }
     return *slot;
 }

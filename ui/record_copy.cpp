@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
+
+#include "check_record.h"
 
 namespace brelin {
 
@@ -44,13 +47,25 @@ QString recordCopyHint() {
         .arg(keys);
 }
 
-void offerRecordCopy(QDialog& dialog, std::function<std::string()> recordText) {
+QMimeData* recordForClipboard(const CheckRecord& record) {
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    for (const std::string& entry : record.entries())
+        html += QStringLiteral("<p>") + QString::fromStdString(entry).toHtmlEscaped() +
+                QStringLiteral("</p>\n");
+    html += QStringLiteral("</body></html>\n");
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(record.text()));
+    data->setHtml(html);
+    return data;
+}
+
+void offerRecordCopy(QDialog& dialog, const CheckRecord& record) {
     auto* copy = new QAction(QStringLiteral("&Copy Record"), &dialog);
     copy->setObjectName(QStringLiteral("actCopyRecord"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(copy, &QAction::triggered, &dialog, [recordText = std::move(recordText)] {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(recordText()));
+    QObject::connect(copy, &QAction::triggered, &dialog, [&record] {
+        QGuiApplication::clipboard()->setMimeData(recordForClipboard(record));
     });
     dialog.addAction(copy);
     dialog.setContextMenuPolicy(Qt::ActionsContextMenu);

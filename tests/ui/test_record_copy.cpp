@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -78,6 +79,7 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
     UiProgram p;
     std::string record;
     std::string byShortcut;
+    std::string html;
     std::string byMenu;
     QStringList offered;
     auto steps = toInvalidGenus();
@@ -86,6 +88,7 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
                          QGuiApplication::clipboard()->clear();
                          QTest::keyClick(named(w, "cmdNewName"), Qt::Key_C, Qt::ControlModifier);
                          byShortcut = clipboardText();
+                         html = QGuiApplication::clipboard()->mimeData()->html().toStdString();
 
                          QGuiApplication::clipboard()->clear();
                          offered = chooseFromContextMenu(w);
@@ -103,6 +106,12 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
                          "See Article 20\n"))
         << record;
     EXPECT_EQ(byShortcut, record);
+    // For a word processor, a paragraph an entry, unwrapped, so that it flows to the page.
+    EXPECT_NE(html.find("<p>2. Is the name: — Composed of two words without a hyphen? (Art. "
+                        "20)</p>\n<p>THE NAME IS INVALID</p>\n<p>It has no status under the "
+                        "code.</p>\n<p>See Article 20</p>\n"),
+              std::string::npos)
+        << html;
     EXPECT_EQ(offered, QStringList{"&Copy Record"});
     EXPECT_EQ(byMenu, record);
     EXPECT_TRUE(recordCopyHint().contains("Ctrl+C")) << recordCopyHint().toStdString();
