@@ -292,12 +292,36 @@ class Road:
         return alert
 
     def copy_hint(self, verdict):
-        """A verdict tells a screen reader on arrival, in its description, how to copy the
-        record of the check."""
+        """A verdict tells a screen reader on arrival how to copy the record of the check: in
+        the window's description, and, since a screen reader speaks that only for a window
+        with no text of its own, in the description of the control that has the focus."""
+        told = lambda acc: acc.description
+        hint = lambda text: "copy the record of this check" in text and "Ctrl+C" in text
         verdict.clearCache()
-        told = verdict.description
-        if "copy the record of this check" not in told or "Ctrl+C" not in told:
-            raise Failure("%s: the verdict's description is %r, not how to copy the record" % (self.step, told))
+        if not hint(told(verdict)):
+            raise Failure("%s: the verdict's description is %r, not how to copy the record"
+                          % (self.step, told(verdict)))
+
+        def focused(acc):
+            if acc is None:
+                return None
+            if acc.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return acc
+            for child in acc:
+                hit = focused(child)
+                if hit is not None:
+                    return hit
+            return None
+        def telling():
+            start = focused(verdict)
+            return start if start is not None and hint(told(start)) else None
+        try:
+            self.until("the focus telling how to copy the record", telling)
+        except Failure:
+            start = focused(verdict)
+            raise Failure("%s: on arrival the focus is on %s, told %r, not how to copy the record"
+                          % (self.step, "%s %r" % (start.getRoleName(), start.name) if start else "nothing",
+                             told(start) if start else ""))
 
     # --- the road ------------------------------------------------------------------------
 

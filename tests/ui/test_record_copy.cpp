@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -43,6 +44,13 @@ std::string clipboardText() {
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
+// The description of the control that has the focus, as a screen reader reads it.
+QString describedAtFocus(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    QAccessibleInterface* face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    return face ? face->text(QAccessible::Description) : QString();
+}
+
 // Opens the verdict's context menu from the keyboard, as the menu key does, and chooses its
 // item with the arrow and Return keys; returns the captions the menu offered (none when no
 // menu came up).
@@ -82,6 +90,7 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
     std::string html;
     std::string byMenu;
     QStringList offered;
+    QString hintOnArrival;
     auto steps = toInvalidGenus();
     steps.push_back({"frmInvalid", [&](QWidget* w) {
                          record = p.host.record().text();
@@ -96,6 +105,10 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
 
                          EXPECT_EQ(w->accessibleDescription(), recordCopyHint());
                          EXPECT_EQ(w->toolTip(), recordCopyHint());
+                         // A screen reader tells a window's description only where the window
+                         // has no text of its own; the control where the keyboard starts tells
+                         // the hint on arrival.
+                         hintOnArrival = describedAtFocus(w);
                          p.host.endProgram();
                      }});
     EXPECT_EQ(p.runWith(steps), "");
@@ -115,6 +128,7 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
     EXPECT_EQ(offered, QStringList{"&Copy Record"});
     EXPECT_EQ(byMenu, record);
     EXPECT_TRUE(recordCopyHint().contains("Ctrl+C")) << recordCopyHint().toStdString();
+    EXPECT_TRUE(hintOnArrival.endsWith(recordCopyHint())) << hintOnArrival.toStdString();
 }
 
 // In the reference box Copy copies what is selected there; with nothing selected it copies
