@@ -159,11 +159,14 @@ std::string isoDate(const CalendarDate& date) {
 }  // namespace
 
 CalendarDate systemDate() {
-    // One thread reads the clock, so the shared result of localtime is safe here.
     const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    if (!local) return {};
-    return {local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+    std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &now) != 0) return {};  // Windows' form, arguments swapped
+#else
+    if (!localtime_r(&now, &local)) return {};
+#endif
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 void CheckRecord::nameReference(const char* articleRef) {
