@@ -217,17 +217,9 @@ bool atTheEnd(int offset, QAccessible::TextBoundaryType boundary, int length, in
     return true;
 }
 
-// A caption's text, read only, drawn on one line.
-class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
+// A read-only text told from a string, drawn where `at` says.
+class ToldText : public QAccessibleTextInterface {
   public:
-    explicit CaptionText(ReferenceCaption* caption)
-        : QAccessibleWidget(caption, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -235,15 +227,8 @@ class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
     void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override {
-        return caption()->text().mid(start, end - start);
-    }
-    using QAccessibleWidget::text;
-    int characterCount() const override { return static_cast<int>(caption()->text().size()); }
-    QRect characterRect(int offset) const override {
-        const QRect r = caption()->characterRect(offset);
-        return r.isNull() ? r : QRect(caption()->mapToGlobal(r.topLeft()), r.size());
-    }
+    QString text(int start, int end) const override { return told().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(told().size()); }
     int offsetAtPoint(const QPoint& point) const override {
         for (int i = 0; i < characterCount(); ++i)
             if (characterRect(i).contains(point)) return i;
@@ -260,6 +245,30 @@ class CaptionText : public QAccessibleWidget, public QAccessibleTextInterface {
         if (atTheEnd(offset, boundary, characterCount(), start, end)) return {};
         return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
     }
+
+  protected:
+    virtual QString told() const = 0;
+};
+
+// A caption's text, read only, drawn on one line.
+class CaptionText : public QAccessibleWidget, public ToldText {
+  public:
+    explicit CaptionText(ReferenceCaption* caption)
+        : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    using QAccessibleWidget::text;
+    using ToldText::text;
+    QRect characterRect(int offset) const override {
+        const QRect r = caption()->characterRect(offset);
+        return r.isNull() ? r : QRect(caption()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+  protected:
+    QString told() const override { return caption()->text(); }
 
   private:
     ReferenceCaption* caption() const { return static_cast<ReferenceCaption*>(widget()); }
@@ -358,39 +367,6 @@ class AccessibleTextBox : public QAccessibleWidget,
 
   private:
     TextBox* box() const { return static_cast<TextBox*>(widget()); }
-};
-
-// A read-only text told from a string, drawn where `at` says.
-class ToldText : public QAccessibleTextInterface {
-  public:
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return told().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(told().size()); }
-    int offsetAtPoint(const QPoint& point) const override {
-        for (int i = 0; i < characterCount(); ++i)
-            if (characterRect(i).contains(point)) return i;
-        return -1;
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* start,
-                         int* end) const override {
-        if (atTheEnd(offset, boundary, characterCount(), start, end)) return {};
-        return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
-    }
-
-  protected:
-    virtual QString told() const = 0;
 };
 
 // A label: its told text as its name and its text. Told as part of the sentence before
