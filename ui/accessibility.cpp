@@ -250,16 +250,23 @@ class ToldText : public QAccessibleTextInterface {
     virtual QString told() const = 0;
 };
 
-// A caption's text, read only, drawn on one line.
-class CaptionText : public QAccessibleWidget, public ToldText {
+// A widget told through its own read-only text.
+class ToldWidget : public QAccessibleWidget, public ToldText {
   public:
-    explicit CaptionText(ReferenceCaption* caption)
-        : QAccessibleWidget(caption, QAccessible::StaticText) {}
+    using QAccessibleWidget::QAccessibleWidget;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+};
+
+// A caption's text, read only, drawn on one line.
+class CaptionText : public ToldWidget {
+  public:
+    explicit CaptionText(ReferenceCaption* caption)
+        : ToldWidget(caption, QAccessible::StaticText) {}
+
     using QAccessibleWidget::text;
     using ToldText::text;
     QRect characterRect(int offset) const override {
@@ -374,14 +381,10 @@ class AccessibleTextBox : public QAccessibleWidget,
 // description, it says so by a relation to that control: Qt knows no relation for a
 // description, and of those it has, "controlled by" is the one no screen reader takes for
 // a caption.
-class ScreenTextFace : public QAccessibleWidget, public ToldText {
+class ScreenTextFace : public ToldWidget {
   public:
-    explicit ScreenTextFace(ScreenText* text) : QAccessibleWidget(text, QAccessible::StaticText) {}
+    explicit ScreenTextFace(ScreenText* text) : ToldWidget(text, QAccessible::StaticText) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return told();
         return QAccessibleWidget::text(t);
@@ -454,14 +457,10 @@ class TickBoxFace : public QAccessibleWidget {
 };
 
 // A titled frame, told as Qt tells a group box, its title also as its text.
-class FrameFace : public QAccessibleWidget, public ToldText {
+class FrameFace : public ToldWidget {
   public:
-    explicit FrameFace(FrameBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    explicit FrameFace(FrameBox* frame) : ToldWidget(frame, QAccessible::Grouping) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return told();
         return QAccessibleWidget::text(t);
