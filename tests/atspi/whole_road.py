@@ -22,6 +22,10 @@ import tempfile
 import time
 import shutil
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_x import start_xvfb  # noqa: E402
+
 TIMEOUT = 150  # seconds for the whole road
 WAIT = 10  # seconds for one screen or state to appear
 
@@ -52,25 +56,13 @@ class Session:
         run = os.path.join(self.tmp, "run")
         for d in (home, run):
             os.makedirs(d, mode=0o700)
-        # -displayfd: the server picks a free display and writes its number.
-        rfd, wfd = os.pipe()
-        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(wfd), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-                   None, pass_fds=(wfd,))
-        os.close(wfd)
-        number = b""
-        deadline = time.time() + WAIT
-        while not number.endswith(b"\n") and time.time() < deadline:
-            chunk = os.read(rfd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(rfd)
-        if not number.strip():
+        display = start_xvfb(lambda argv, fds: self.spawn("Xvfb", argv, None, pass_fds=fds), WAIT)
+        if display is None:
             raise Failure("Xvfb gave no display number")
         env = {k: v for k, v in os.environ.items()
                if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
                             "QT_QPA_PLATFORM", "SESSION_MANAGER")}
-        env.update(DISPLAY=":" + number.decode().strip(), HOME=home, XDG_RUNTIME_DIR=run,
+        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=run,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"))
         bus = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,

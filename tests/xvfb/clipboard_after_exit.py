@@ -22,6 +22,10 @@ import tempfile
 import time
 import shutil
 
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from private_x import start_xvfb  # noqa: E402
+
 WAIT = 10  # seconds for one window or state to appear
 
 
@@ -94,25 +98,14 @@ class Session:
         return p
 
     def start_display(self):
-        rfd, wfd = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(wfd), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-                   pass_fds=(wfd,))
-        os.close(wfd)
-        number = b""
-        deadline = time.time() + WAIT
-        while not number.endswith(b"\n") and time.time() < deadline:
-            chunk = os.read(rfd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(rfd)
-        if not number.strip():
+        display = start_xvfb(lambda argv, fds: self.spawn(argv, pass_fds=fds), WAIT)
+        if display is None:
             raise Failure("Xvfb gave no display number")
         home = os.path.join(self.tmp, "home")
         os.makedirs(home, mode=0o700)
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER")}
-        self.env.update(DISPLAY=":" + number.decode().strip(), HOME=home, XDG_RUNTIME_DIR=home)
+        self.env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home)
 
     def start_manager(self):
         p = self.spawn([sys.executable, os.path.abspath(__file__), "--manager"], stdout=subprocess.PIPE)
