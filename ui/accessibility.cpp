@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "record_copy.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
 
@@ -699,10 +698,6 @@ void tellScreen(const Screen& screen, const DialogParts& parts, QWidget* entry) 
             description[e] = joined(description[e], words);
         }
     }
-    // On a verdict, where the keyboard starts also tells how to copy the record: a screen
-    // reader speaks a window's own description only when it has no text of its own to tell.
-    if (screen.kind() == ScreenKind::Verdict && at < order.size())
-        description[order[at]] = joined(description[order[at]], recordCopyHint());
 
     for (std::size_t i = 0; i < n; ++i) {
         if (auto* t = qobject_cast<ScreenText*>(parts.widgets[i])) {

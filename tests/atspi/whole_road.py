@@ -284,9 +284,9 @@ class Road:
         return alert
 
     def copy_hint(self, verdict):
-        """A verdict tells a screen reader on arrival how to copy the record of the check: in
-        the window's description, and, since a screen reader speaks that only for a window
-        with no text of its own, in the description of the control that has the focus."""
+        """A verdict tells a screen reader on arrival how to copy the record of the check, once:
+        in the window's description, which is heard with the window, and not again in the
+        description of the control that has the focus."""
         told = lambda acc: acc.description
         hint = lambda text: "copy the record of this check" in text and "Ctrl+C" in text
         verdict.clearCache()
@@ -304,16 +304,10 @@ class Road:
                 if hit is not None:
                     return hit
             return None
-        def telling():
-            start = focused(verdict)
-            return start if start is not None and hint(told(start)) else None
-        try:
-            self.until("the focus telling how to copy the record", telling)
-        except Failure:
-            start = focused(verdict)
-            raise Failure("%s: on arrival the focus is on %s, told %r, not how to copy the record"
-                          % (self.step, "%s %r" % (start.getRoleName(), start.name) if start else "nothing",
-                             told(start) if start else ""))
+        start = self.until("the focus on the verdict", lambda: focused(verdict))
+        if hint(told(start)):
+            raise Failure("%s: %s %r tells how to copy the record a second time"
+                          % (self.step, start.getRoleName(), start.name))
 
     # --- the road ------------------------------------------------------------------------
 

@@ -105,9 +105,8 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
 
                          EXPECT_EQ(w->accessibleDescription(), recordCopyHint());
                          EXPECT_EQ(w->toolTip(), recordCopyHint());
-                         // A screen reader tells a window's description only where the window
-                         // has no text of its own; the control where the keyboard starts tells
-                         // the hint on arrival.
+                         // The window's description is heard on arrival; the control where
+                         // the keyboard starts must not tell the hint a second time.
                          hintOnArrival = describedAtFocus(w);
                          p.host.endProgram();
                      }});
@@ -128,7 +127,7 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
     EXPECT_EQ(offered, QStringList{"&Copy Record"});
     EXPECT_EQ(byMenu, record);
     EXPECT_TRUE(recordCopyHint().contains("Ctrl+C")) << recordCopyHint().toStdString();
-    EXPECT_TRUE(hintOnArrival.endsWith(recordCopyHint())) << hintOnArrival.toStdString();
+    EXPECT_FALSE(hintOnArrival.contains(recordCopyHint())) << hintOnArrival.toStdString();
 }
 
 // In the reference box Copy copies what is selected there; with nothing selected it copies
