@@ -32,8 +32,8 @@ def exe(name):
 class Xvfb:
     def __enter__(self):
         self.fd_r, fd_w = os.pipe()
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(fd_w), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=(fd_w,),
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(fd_w), "-noreset", "-screen", "0",
+                                      "1280x1024x24", "-nolisten", "tcp"], pass_fds=(fd_w,),
                                      stderr=subprocess.DEVNULL)
         os.close(fd_w)
         self.display = ":" + os.read(self.fd_r, 64).decode().strip()

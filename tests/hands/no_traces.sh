@@ -7,8 +7,8 @@ program=$1
 for tool in Xvfb xdotool strace; do
   command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
 done
+. "$(dirname "$0")/../support/private_x.sh"
 work=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
@@ -19,14 +19,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$work/home" "$work/tmp"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-display=":$(head -n1 "$work/display")"
-[ "$display" != ":" ] || { echo "Xvfb did not start"; exit 1; }
+start_private_x "$work" || exit 1
+display=$DISPLAY
 
 # Only what a bare desktop session without a bus or runtime folder would hand over, and the
 # sanitizers' settings of a sanitizer build.

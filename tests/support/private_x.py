@@ -6,10 +6,13 @@ import time
 def start_xvfb(spawn, wait):
     """Starts Xvfb through spawn(argv, pass_fds) and returns its display (":N"), or None when
     it names none within `wait` seconds. With -displayfd the server picks a free display and
-    writes its number, so tests running side by side never meet."""
+    writes its number, so tests running side by side never meet. With -noreset it does not
+    reset when its last client leaves: a client connecting during a reset is dropped, and a
+    test that polls the display while the program starts would now and then see the program
+    told that the display cannot be opened."""
     rfd, wfd = os.pipe()
-    spawn(["Xvfb", "-displayfd", str(wfd), "-nolisten", "tcp", "-screen", "0", "1280x1024x24"],
-          (wfd,))
+    spawn(["Xvfb", "-displayfd", str(wfd), "-noreset", "-nolisten", "tcp",
+           "-screen", "0", "1280x1024x24"], (wfd,))
     os.close(wfd)
     number = b""
     deadline = time.time() + wait

@@ -36,8 +36,7 @@ fresh_prefix() {
 
 # Set by a test that passed: its prefix goes too, the copies being large.
 passed=no
-xvfb_pid=""
-openbox_pid=""
+. "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 stop_all() {
   [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && "$WINESERVER" -k 2>/dev/null
   [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
@@ -46,25 +45,10 @@ stop_all() {
   [ "$passed" = yes ] && rm -rf "$WINEPREFIX"
 }
 
-# A private X server (-displayfd: it picks a free display and tells which) with openbox,
-# so that there is a window in front to ask for.
+# A private X server with openbox, so that there is a window in front to ask for.
 start_display() {
-  local work=$1
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  openbox_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start: $(cat "$work/openbox.log")"
+  start_private_x "$1" || fail "no private X server"
+  start_openbox "$1" || fail "no window manager"
 }
 
 # The title of the window in front, or nothing.
