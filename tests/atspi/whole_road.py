@@ -25,6 +25,7 @@ import shutil
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from private_x import start_xvfb  # noqa: E402
+from processes import end_group  # noqa: E402
 
 TIMEOUT = 150  # seconds for the whole road
 WAIT = 10  # seconds for one screen or state to appear
@@ -89,21 +90,7 @@ class Session:
 
     def stop(self):
         for what, p in reversed(self.started):
-            for sig in (signal.SIGTERM, signal.SIGKILL):
-                try:
-                    os.killpg(p.pid, sig)
-                except ProcessLookupError:
-                    break
-                try:
-                    p.wait(3)
-                except subprocess.TimeoutExpired:
-                    continue
-                # The leader is gone; what it started in its group goes too.
-                try:
-                    os.killpg(p.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                break
+            end_group(p)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 

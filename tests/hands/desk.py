@@ -16,6 +16,7 @@ import time
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from private_x import start_xvfb  # noqa: E402
+from processes import end_group  # noqa: E402
 
 WAIT = 10  # seconds for one window or state to come
 
@@ -43,20 +44,7 @@ class Desk:
         return p
 
     def end(self, p):
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(p.pid, sig)
-            except ProcessLookupError:
-                return
-            try:
-                p.wait(3)
-                break
-            except subprocess.TimeoutExpired:
-                continue
-        try:
-            os.killpg(p.pid, signal.SIGKILL)  # what the leader started in its group
-        except ProcessLookupError:
-            pass
+        end_group(p)
 
     def start(self):
         home = os.path.join(self.tmp, "home")

@@ -25,6 +25,7 @@ import shutil
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from private_x import start_xvfb  # noqa: E402
+from processes import end_group  # noqa: E402
 
 WAIT = 10  # seconds for one window or state to appear
 
@@ -115,14 +116,7 @@ class Session:
 
     def stop(self):
         for p in reversed(self.started):
-            try:
-                os.killpg(p.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            try:
-                p.wait(3)
-            except subprocess.TimeoutExpired:
-                pass
+            end_group(p)
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def tool(self, *argv):
