@@ -25,7 +25,7 @@ import shutil
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from private_x import start_xvfb  # noqa: E402
-from processes import end_group  # noqa: E402
+from processes import Started  # noqa: E402
 
 TIMEOUT = 150  # seconds for the whole road
 WAIT = 10  # seconds for one screen or state to appear
@@ -41,23 +41,18 @@ class Session:
 
     def __init__(self):
         self.tmp = tempfile.mkdtemp(prefix="brelin-atspi-")
-        self.started = []  # (what, Popen), in the order started
+        self.processes = Started()
         self.env = None
 
-    def spawn(self, what, argv, env, **kw):
-        kw.setdefault("stdin", subprocess.DEVNULL)
-        kw.setdefault("stdout", subprocess.DEVNULL)
-        kw.setdefault("stderr", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, env=env, start_new_session=True, **kw)
-        self.started.append((what, p))
-        return p
+    def spawn(self, argv, env, **kw):
+        return self.processes.spawn(argv, env, **kw)
 
     def start(self):
         home = os.path.join(self.tmp, "home")
         run = os.path.join(self.tmp, "run")
         for d in (home, run):
             os.makedirs(d, mode=0o700)
-        display = start_xvfb(lambda argv, fds: self.spawn("Xvfb", argv, None, pass_fds=fds), WAIT)
+        display = start_xvfb(lambda argv, fds: self.spawn(argv, None, pass_fds=fds), WAIT)
         if display is None:
             raise Failure("Xvfb gave no display number")
         env = {k: v for k, v in os.environ.items()
@@ -66,20 +61,20 @@ class Session:
         env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=run,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"))
-        bus = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
                          stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()
         if not address:
             raise Failure("dbus-daemon gave no address")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         # The launcher starts the accessibility bus; the registry is started on it on demand.
-        self.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
         self.env = env
 
     def run_program(self, program):
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.log = open(os.path.join(self.tmp, "program.log"), "wb")
-        return self.spawn("program", [program], env, stdout=self.log, stderr=subprocess.STDOUT)
+        return self.spawn([program], env, stdout=self.log, stderr=subprocess.STDOUT)
 
     def program_log(self):
         try:
@@ -89,8 +84,7 @@ class Session:
             return ""
 
     def stop(self):
-        for what, p in reversed(self.started):
-            end_group(p)
+        self.processes.end_all()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 

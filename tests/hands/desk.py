@@ -8,7 +8,6 @@ windows are up. Every process started here is ended by its id.
 import os
 import shutil
 import sys
-import signal
 import subprocess
 import tempfile
 import time
@@ -16,7 +15,7 @@ import time
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from private_x import start_xvfb  # noqa: E402
-from processes import end_group  # noqa: E402
+from processes import Started, end_group  # noqa: E402
 
 WAIT = 10  # seconds for one window or state to come
 
@@ -28,20 +27,15 @@ class Failure(Exception):
 class Desk:
     def __init__(self, window_manager=False):
         self.tmp = tempfile.mkdtemp(prefix="brelin-hands-")
-        self.started = []  # (what, Popen), in the order started
+        self.processes = Started()
         self.window_manager = window_manager
         self.program = None
         self.env = None
 
     # --- processes ---------------------------------------------------------------------
 
-    def spawn(self, what, argv, env, **kw):
-        kw.setdefault("stdin", subprocess.DEVNULL)
-        kw.setdefault("stdout", subprocess.DEVNULL)
-        kw.setdefault("stderr", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, env=env, start_new_session=True, **kw)
-        self.started.append((what, p))
-        return p
+    def spawn(self, argv, env, **kw):
+        return self.processes.spawn(argv, env, **kw)
 
     def end(self, p):
         end_group(p)
@@ -51,7 +45,7 @@ class Desk:
         run = os.path.join(self.tmp, "run")
         for d in (home, run):
             os.makedirs(d, mode=0o700)
-        display = start_xvfb(lambda argv, fds: self.spawn("Xvfb", argv, None, pass_fds=fds), WAIT)
+        display = start_xvfb(lambda argv, fds: self.spawn(argv, None, pass_fds=fds), WAIT)
         if display is None:
             raise Failure("Xvfb gave no display number")
         env = {k: v for k, v in os.environ.items()
@@ -61,18 +55,18 @@ class Desk:
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"))
         if self.window_manager:
-            self.spawn("openbox", ["openbox", "--sm-disable"], env)
+            self.spawn(["openbox", "--sm-disable"], env)
             # openbox is up once it has set the desktop's properties.
             self.until("openbox", lambda: subprocess.run(
                 ["xdotool", "get_desktop"], env=env, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL).returncode == 0)
-        bus = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                          env, stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()
         if not address:
             raise Failure("dbus-daemon gave no address")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.spawn("at-spi-bus-launcher", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+        self.spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
         self.env = env
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
         os.environ["DISPLAY"] = env["DISPLAY"]
@@ -85,7 +79,7 @@ class Desk:
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.log = os.path.join(self.tmp, "program.log")
         with open(self.log, "wb") as log:
-            self.program = self.spawn("program", [program], env, stdout=log, stderr=subprocess.STDOUT)
+            self.program = self.spawn([program], env, stdout=log, stderr=subprocess.STDOUT)
 
     def program_log(self):
         try:
@@ -95,8 +89,7 @@ class Desk:
             return ""
 
     def stop(self):
-        for what, p in reversed(self.started):
-            self.end(p)
+        self.processes.end_all()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # --- looking -----------------------------------------------------------------------

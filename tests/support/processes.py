@@ -1,6 +1,7 @@
 """Ending what a system test started, by its id and nothing else."""
 import os
 import signal
+import subprocess
 import time
 
 
@@ -37,3 +38,22 @@ def end_group(p, grace=3):
     except ProcessLookupError:
         pass
     p.wait()
+
+
+class Started:
+    """The processes a test started, each leading a process group of its own so that what it
+    starts in turn ends with it; ended last to first."""
+
+    def __init__(self):
+        self._started = []
+
+    def spawn(self, argv, env, **kw):
+        for stream in ("stdin", "stdout", "stderr"):
+            kw.setdefault(stream, subprocess.DEVNULL)
+        p = subprocess.Popen(argv, env=env, start_new_session=True, **kw)
+        self._started.append(p)
+        return p
+
+    def end_all(self):
+        for p in reversed(self._started):
+            end_group(p)

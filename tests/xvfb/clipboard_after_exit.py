@@ -25,7 +25,7 @@ import shutil
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from private_x import start_xvfb  # noqa: E402
-from processes import end_group  # noqa: E402
+from processes import Started  # noqa: E402
 
 WAIT = 10  # seconds for one window or state to appear
 
@@ -87,16 +87,11 @@ def run_manager():
 class Session:
     def __init__(self):
         self.tmp = tempfile.mkdtemp(prefix="brelin-clipboard-")
-        self.started = []
+        self.processes = Started()
         self.env = None
 
     def spawn(self, argv, **kw):
-        kw.setdefault("stdin", subprocess.DEVNULL)
-        kw.setdefault("stdout", subprocess.DEVNULL)
-        kw.setdefault("stderr", subprocess.DEVNULL)
-        p = subprocess.Popen(argv, env=self.env, start_new_session=True, **kw)
-        self.started.append(p)
-        return p
+        return self.processes.spawn(argv, self.env, **kw)
 
     def start_display(self):
         display = start_xvfb(lambda argv, fds: self.spawn(argv, pass_fds=fds), WAIT)
@@ -115,8 +110,7 @@ class Session:
             raise Failure("the clipboard manager did not start: %r" % line)
 
     def stop(self):
-        for p in reversed(self.started):
-            end_group(p)
+        self.processes.end_all()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def tool(self, *argv):
