@@ -11,8 +11,7 @@ done
 . "$(dirname "$0")/../support/private_x.sh"
 work=$(mktemp -d)
 cleanup() {
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_private_x
   wait 2>/dev/null
   rm -rf "$work"
 }

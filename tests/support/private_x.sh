@@ -43,3 +43,10 @@ start_openbox() {
   cat "$work/openbox.log"
   return 1
 }
+
+# stop_private_x: stops what the starts above started, by its id.
+stop_private_x() {
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  return 0
+}
