@@ -39,10 +39,30 @@ passed=no
 . "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 stop_all() {
   [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && "$WINESERVER" -k 2>/dev/null
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_private_x
   wait 2>/dev/null
   [ "$passed" = yes ] && rm -rf "$WINEPREFIX"
+}
+
+# A test's own folder, made afresh, its Wine environment and its clean-up at the end.
+begin_test() {
+  rm -rf "$1" && mkdir -p "$1"
+  wine_environment "$1"
+  trap 'stop_all' EXIT
+}
+
+# The program started as app_pid has been told to exit: it must end within 30 seconds, with
+# status 0. WHAT names it in the failure.
+expect_exit() {
+  local what=$1 status
+  for _ in $(seq 300); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "$what is still running after Exit"
+  wait "$app_pid"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$what ended with status $status: $(tail -n 20 "$work/app.log")"
 }
 
 # A private X server with openbox, so that there is a window in front to ask for.

@@ -8,10 +8,7 @@
 set -u
 installer=$1 template=$2 work=$3
 . "$(dirname "$0")/common.sh"
-rm -rf "$work" && mkdir -p "$work"
-wine_environment "$work"
-app_pid=""
-trap 'stop_all' EXIT
+begin_test "$work"
 [ -f "$installer" ] || fail "no installer at $installer"
 fresh_prefix "$template"
 start_display "$work"
@@ -48,12 +45,7 @@ done
 app_pid=$!
 expect_front "Brelin Version 6" 120 "the installed program at start-up"
 xdotool key --clearmodifiers alt+x
-for _ in $(seq 300); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the installed program is still running after Exit"
-wait "$app_pid" || fail "the installed program ended with status $?"
+expect_exit "the installed program"
 
 # The uninstaller runs a copy of itself and returns at once; the prefix's server tells
 # when every process has ended.

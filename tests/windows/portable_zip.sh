@@ -8,10 +8,7 @@
 set -u
 zip=$1 template=$2 work=$3
 . "$(dirname "$0")/common.sh"
-rm -rf "$work" && mkdir -p "$work"
-wine_environment "$work"
-app_pid=""
-trap 'stop_all' EXIT
+begin_test "$work"
 [ -f "$zip" ] || fail "no zip at $zip (cpack makes it)"
 target="$work/USB-Stick Ærø/Flore française – Brelin"
 mkdir -p "$target"
@@ -52,11 +49,6 @@ start_display "$work"
 app_pid=$!
 expect_front "Brelin Version 6" 120 "started from \"$folder\""
 xdotool key --clearmodifiers alt+x
-for _ in $(seq 300); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Exit"
-wait "$app_pid" || fail "the program ended with status $?: $(tail -n 20 "$work/app.log")"
+expect_exit "the program"
 passed=yes
 echo "the portable zip under Wine: passed"

@@ -10,10 +10,7 @@
 set -u
 folder=$(readlink -f "$1") template=$2 work=$3
 . "$(dirname "$0")/common.sh"
-rm -rf "$work" && mkdir -p "$work"
-wine_environment "$work"
-app_pid=""
-trap 'stop_all' EXIT
+begin_test "$work"
 [ -f "$folder/brelin.exe" ] || fail "no brelin.exe in $folder"
 fresh_prefix "$template"
 start_display "$work"
@@ -72,16 +69,7 @@ step alt+n "frmInvalid "
 step alt+b frmValidPartner
 step alt+n "frmInvalid "
 key alt+x
-
-status=""
-for _ in $(seq 300); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Exit"
-wait "$app_pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(tail -n 20 "$work/app.log")"
+expect_exit "the program"
 
 # Nothing written: the prefix's registry is saved when its server ends.
 "$WINESERVER" -w

@@ -6,9 +6,7 @@ set -u
 program=$1 template=$2 work=$3
 shift 3
 . "$(dirname "$0")/common.sh"
-rm -rf "$work" && mkdir -p "$work"
-wine_environment "$work"
-trap 'stop_all' EXIT
+begin_test "$work"
 unset DISPLAY
 fresh_prefix "$template"
 "$WINE" "$program" "$@"
