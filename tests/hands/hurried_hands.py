@@ -59,33 +59,26 @@ def most_messages(desk, seconds=1.2):
 
 # --- the cases -------------------------------------------------------------------------
 
-def double_click_next_answers_one_question(gap_ms):
-    """A species of 1894: a double-click on Next of frmConserve answers frmConserve alone;
-    frmNameOfSp, whose Next lies under the pointer, waits for an answer of its own, and a
-    click on it later answers it."""
+def double_click_answers_one_screen(year, first, button, second, later_button, last, gap_ms):
+    """After the year, a double-click on `button` of `first` answers `first` alone: `second`,
+    which opens with a button under the pointer, stays up until a later click on its
+    `later_button`, which leads to `last`."""
     def case(desk, program):
-        give_year(desk, program, "1894", "frmConserve")
-        x, y = desk.button_centre("frmConserve", "Next")
+        give_year(desk, program, year, first)
+        x, y = desk.button_centre(first, button)
         double_click(desk, x, y, gap_ms)
-        desk.alone("frmNameOfSp")
-        desk.stays(["frmNameOfSp"])
-        later_click(desk, *desk.button_centre("frmNameOfSp", "Next"))
-        desk.alone("frmValidPartner")
+        desk.alone(second)
+        desk.stays([second])
+        later_click(desk, *desk.button_centre(second, later_button))
+        desk.alone(last)
     return case
 
 
-def double_click_yes_leaves_the_verdict_up(gap_ms):
-    """1752.6 rounds to 1753: a double-click on Yes of frmProscribed opens the Invalid
-    verdict, which stays up until the user leaves it."""
-    def case(desk, program):
-        give_year(desk, program, "1752.6", "frmProscribed")
-        x, y = desk.button_centre("frmProscribed", "Yes")
-        double_click(desk, x, y, gap_ms)
-        desk.alone("frmInvalid")
-        desk.stays(["frmInvalid"])
-        later_click(desk, *desk.button_centre("frmInvalid", "New Name"))
-        desk.alone("frmRank")
-    return case
+# A species of 1894: Next of frmConserve answers it, and frmNameOfSp's own Next lies under the
+# pointer. 1752.6 rounds to 1753: Yes of frmProscribed opens the Invalid verdict, whose New
+# Name lies under the pointer.
+DOUBLE_CLICK_NEXT = ("1894", "frmConserve", "Next", "frmNameOfSp", "Next", "frmValidPartner")
+DOUBLE_CLICK_YES = ("1752.6", "frmProscribed", "Yes", "frmInvalid", "New Name", "frmRank")
 
 
 def access_key_then_return_gives_one_message(desk, program):
@@ -166,10 +159,10 @@ def digits_after_access_key_reach_the_year_box(pause):
 
 
 CASES = {
-    "double_click_next_80ms": double_click_next_answers_one_question(80),
-    "double_click_next_250ms": double_click_next_answers_one_question(250),
-    "double_click_yes_80ms": double_click_yes_leaves_the_verdict_up(80),
-    "double_click_yes_250ms": double_click_yes_leaves_the_verdict_up(250),
+    "double_click_next_80ms": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 80),
+    "double_click_next_250ms": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 250),
+    "double_click_yes_80ms": double_click_answers_one_screen(*DOUBLE_CLICK_YES, 80),
+    "double_click_yes_250ms": double_click_answers_one_screen(*DOUBLE_CLICK_YES, 250),
     "access_key_then_return": access_key_then_return_gives_one_message,
     "access_key_then_click": access_key_then_click_gives_one_message,
     "access_key_then_click_on_help": access_key_then_click_on_help_opens_only_the_verdict,
