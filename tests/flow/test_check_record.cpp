@@ -10,19 +10,7 @@
 namespace brelin::test {
 namespace {
 
-using Road = std::vector<Answer>;
 using Lines = std::vector<std::string>;
-
-Road operator+(Road a, const Road& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Road opening(const char* option, const char* year) {
-    return {{"frmBotSplash", "cmdNext"},
-            {"frmRank", std::string(option) + "|cmdNext"},
-            {"frmPubTime", std::string("txtPubTime=") + year + "|cmdNext"}};
-}
 
 std::string joinedLines(const Lines& lines) {
     std::string text;

@@ -10,20 +10,6 @@ namespace {
 
 using test::PrintTo;
 
-using Road = std::vector<Answer>;
-
-Road operator+(Road a, const Road& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// From the title screen to the first screen after the year, for a kind and a year.
-Road opening(const char* option, const char* year) {
-    return {{"frmBotSplash", "cmdNext"},
-            {"frmRank", std::string(option) + "|cmdNext"},
-            {"frmPubTime", std::string("txtPubTime=") + year + "|cmdNext"}};
-}
-
 const Road kPublished = {{"frmPub", "cmdNext"}, {"frmAuthAccept", "cmdYes"}};
 const Road kOriginal = {{"frmKindOfName", "optOriginal|cmdNext"}, {"frmDesc", "cmdNext"}};
 const Road kFinal = {{"frmKnownTaxon", "cmdYes"}, {"frmPriority", "cmdYes"}};

@@ -5,6 +5,17 @@
 
 namespace brelin::test {
 
+Road operator+(Road a, const Road& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Road opening(const char* option, const char* year) {
+    return {{"frmBotSplash", "cmdNext"},
+            {"frmRank", std::string(option) + "|cmdNext"},
+            {"frmPubTime", std::string("txtPubTime=") + year + "|cmdNext"}};
+}
+
 std::vector<std::string> splitActions(const std::string& actions) {
     std::vector<std::string> parts;
     std::string current;

@@ -27,6 +27,13 @@ struct Answer {
     std::string actions;
 };
 
+// A road: the answers given, screen by screen, in order; roads join with +.
+using Road = std::vector<Answer>;
+Road operator+(Road a, const Road& b);
+
+// From the title screen to the first screen after the year, for a kind and a year.
+Road opening(const char* option, const char* year);
+
 // The actions of one answer, split at '|'.
 std::vector<std::string> splitActions(const std::string& actions);
 
