@@ -44,7 +44,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     }
     sudo=(sudo)
   fi
-  "${sudo[@]}" apt-get update
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
 fi

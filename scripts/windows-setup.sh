@@ -36,9 +36,9 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "windows-setup: installing ${missing[*]}"
-  "${sudo[@]}" apt-get update
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The source package of Qt's base modules, from the archive this machine already uses.
@@ -58,7 +58,7 @@ if ! ls "$cache"/src/qt6-base-*/CMakeLists.txt >/dev/null 2>&1; then
       sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
         "${sudo[@]}" tee /etc/apt/sources.list.d/brelin-src.list >/dev/null
     fi
-    "${sudo[@]}" apt-get update
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
   fi
   rm -rf "$cache/src" && mkdir -p "$cache/src"
   (cd "$cache/src" && apt-get source --download-only qt6-base &&
