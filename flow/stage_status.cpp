@@ -1,4 +1,5 @@
 #include "articles.h"
+#include "code_dates.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -7,7 +8,8 @@ namespace {
 
 // The years in which the proscribed works appeared, both ranges inclusive.
 bool inProscribedYears(std::int16_t year) {
-    return (year > 1752 && year < 1793) || (year > 1882 && year < 1894);
+    return codeDate::proscribedWorksEarly.contain(year) ||
+           codeDate::proscribedWorksLate.contain(year);
 }
 
 // Whatever road led out of the conservation question, a conserved or rejected name has

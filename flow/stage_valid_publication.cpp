@@ -1,4 +1,5 @@
 #include "articles.h"
+#include "code_dates.h"
 #include "mdl_main.h"
 
 namespace brelin {
@@ -88,7 +89,7 @@ void runValidPublicationStage(Context& context) {
                                        ValidPublicationStep::TypeRequired);
                 break;
             case ValidPublicationStep::TypeRequired:  // from 1958, genera and below
-                if (year <= 1957) {
+                if (codeDate::typeIndicated.before(year)) {
                     step = ValidPublicationStep::Piecemeal;
                     break;
                 }
@@ -100,7 +101,7 @@ void runValidPublicationStage(Context& context) {
                                        ValidPublicationStep::Desc, ValidPublicationStep::TypeCit);
                 break;
             case ValidPublicationStep::TypeCit:  // from 1990, species and below
-                if (kind <= kinds::SubdivisionOfGenus || year <= 1989) {
+                if (kind <= kinds::SubdivisionOfGenus || codeDate::typeInstitution.before(year)) {
                     step = ValidPublicationStep::Piecemeal;
                     break;
                 }
@@ -123,7 +124,7 @@ void runValidPublicationStage(Context& context) {
                                        ValidPublicationStep::Piecemeal);
                 break;
             case ValidPublicationStep::Piecemeal:  // from 1973
-                if (year <= 1972) return;
+                if (codeDate::descriptionInParts.before(year)) return;
                 step = verdictQuestion(
                     ScreenId::frmDescrPiecemeal, article::piecemealDescription,
                     st.IsOriginalName ? ValidPublicationStep::Desc : ValidPublicationStep::CombBas,
