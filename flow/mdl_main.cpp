@@ -112,6 +112,7 @@ Step runMainStep(Context& context, Step step) {
             return runFinalStep(context, step);
         default: {
             static constexpr Road<Step> road{kOpening, Step::Restart, Step::Restart};
+            static_assert(road.complete());
             return walk(context, road, step);
         }
     }

@@ -46,8 +46,9 @@ class Way {
     constexpr Way(FlowVerdict verdict) : fixed_(verdict), set_(true) {}
     constexpr Way(Choice choose) : choose_(choose), set_(true) {}
 
+    constexpr bool given() const { return set_; }
     Next<Position> operator()(Context& context) const {
-        if (!set_) std::abort();  // a row without the way it was left by is a build fault
+        if (!set_) std::abort();  // unreachable: every road is checked while compiling
         return choose_ ? choose_(context) : fixed_;
     }
 
@@ -129,6 +130,21 @@ struct Road {
     std::span<const Row<Position>> rows;
     Position ended;
     Position checkEnded;
+
+    // Every row has its ways out: Back, an answer, and a skip where it is not always shown;
+    // no two rows stand at one position. Checked while compiling, with static_assert.
+    constexpr bool complete() const {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Row<Position>& r = rows[i];
+            if (!r.back.given() || !r.otherwise.given()) return false;
+            if (r.shownWhen && !r.skipped.given()) return false;
+            for (const OnWord<Position>& on : r.words.list())
+                if (!on.to.given()) return false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (rows[j].at == r.at) return false;
+        }
+        return true;
+    }
 
     const Row<Position>& row(Position at) const {
         for (const Row<Position>& r : rows)

@@ -76,6 +76,7 @@ constexpr Row<Step> kFinal[] = {
 // early work's ranks), known taxon, priority.
 Step runFinalStep(Context& context, Step step) {
     static constexpr Road<Step> road{kFinal, Step::Restart, Step::Restart};
+    static_assert(road.complete());
     return walk(context, road, step);
 }
 

@@ -105,6 +105,7 @@ constexpr Row<H> kHomonymy[] = {
 
 void runHomonymyStage(Context& context) {
     static constexpr Road<H> road{kHomonymy, H::Done, H::Ended};
+    static_assert(road.complete());
     // Back from the final stage returns to the homonym question; a family subdivision has
     // none, so it comes back to the superfluity question.
     const bool byBack = context.state.NavResult == NavResult::Back;

@@ -152,6 +152,7 @@ N firstQuestion(std::int16_t kind) {
 // screen on every call, also when the user backs into it from a later stage.
 void runNameFormStage(Context& context) {
     static constexpr Road<N> road{kNameForm, N::Done, N::Ended};
+    static_assert(road.complete());
     context.state.InfraEpithetFailed = false;
     walkStage(context, road, firstQuestion(context.state.RankKind));
 }

@@ -45,6 +45,7 @@ constexpr Row<Step> kPublication[] = {
 // Two steps of the main loop: effective publication, then acceptance by the author.
 Step runPublicationStep(Context& context, Step step) {
     static constexpr Road<Step> road{kPublication, Step::Restart, Step::Restart};
+    static_assert(road.complete());
     return walk(context, road, step);
 }
 

@@ -81,6 +81,7 @@ constexpr Row<Step> kStatus[] = {
 // conserved name other than a family name), relative order of ranks.
 Step runStatusStep(Context& context, Step step) {
     static constexpr Road<Step> road{kStatus, Step::Restart, Step::Restart};
+    static_assert(road.complete());
     return walk(context, road, step);
 }
 

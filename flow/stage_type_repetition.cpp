@@ -132,6 +132,7 @@ constexpr Row<T> kTypeRepetition[] = {
 // the question of an illegitimate parent; for a subdivision of a family the same pair.
 void runTypeRepetitionStage(Context& context) {
     static constexpr Road<T> road{kTypeRepetition, T::Done, T::Ended};
+    static_assert(road.complete());
     walkStage(context, road, T::ValidPartner);
 }
 

@@ -150,6 +150,7 @@ constexpr Row<V> kValidPublication[] = {
 // A hybrid genus never comes here: the main loop passes it on to the homonymy stage.
 void runValidPublicationStage(Context& context) {
     static constexpr Road<V> road{kValidPublication, V::Done, V::Ended};
+    static_assert(road.complete());
     // Entry by Back from the homonymy stage lands on the last question of the road taken.
     V from = V::KindOfName;
     if (context.state.NavResult == NavResult::Back)
