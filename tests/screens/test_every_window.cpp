@@ -11,6 +11,7 @@
 #include "every_window.h"
 #include "screen_groups.h"
 #include "scripted_host.h"
+#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -41,6 +42,45 @@ TEST_P(EveryWindowRow, TheRecordIsTheWindowOfTheTable) {
     for (const Control& c : s.controls())
         if (c.type == ControlType::Button) buttons.emplace_back(c.name, c.caption);
     EXPECT_EQ(buttons, row.buttons);
+}
+
+// What a control is drawn on: its own ground, else that of the panel or frame it stands in,
+// else the window's.
+Rgb groundOf(const Screen& s, const Control& c) {
+    if (c.background) return *c.background;
+    if (const Control* container = c.container.empty() ? nullptr : s.find(c.container))
+        return groundOf(s, *container);
+    return s.background;
+}
+
+// The look every window of its kind shares: the ground and band, Back in the corner and the
+// answers in the row of a question, one Cancel on the band of a help screen, and a question's
+// bold text on white.
+TEST_P(EveryWindowRow, HasTheLookOfItsKind) {
+    const WindowRow& row = GetParam();
+    if (row.kind != ScreenKind::Question && row.kind != ScreenKind::Opening &&
+        row.kind != ScreenKind::Help)
+        GTEST_SKIP() << "the title and the verdicts have looks of their own";
+    Harness h;
+    const Screen& s = h.context.screen(row.id);
+    expectWindowLook(s, row.caption, row.kind, row.border, row.placement);
+    for (const Control& c : s.controls()) {
+        if (c.type == ControlType::Button) {
+            const Place place = row.kind == ScreenKind::Help ? Place::Band
+                                : c.name == "cmdBack"        ? Place::Corner
+                                                             : Place::Row;
+            EXPECT_EQ(c.place, place) << c.name;
+        }
+        if (row.kind == ScreenKind::Question && c.type == ControlType::Label && c.font.bold) {
+            EXPECT_EQ(groundOf(s, c), colour::white) << c.name;
+        }
+    }
+    if (row.kind == ScreenKind::Help) {
+        ASSERT_EQ(row.buttons.size(), 1u);
+        EXPECT_EQ(row.buttons.front().first, "cmdCancel");
+    } else {
+        EXPECT_NE(s.find("cmdBack"), nullptr);
+    }
 }
 
 // No two buttons of a window share an access key: Alt and the letter would press only one.
