@@ -157,6 +157,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "It has no status under the code.",
                        "See Article 20",
                    }},
+        // A verdict's notes as they stand: of the Incorrect verdict's three only the one shown.
+        RecordCase{"rejected_species_to_incorrect",
+                   {2026, 1, 2},
+                   opening("optSpecies", "1980") +
+                       Road{{"frmConserve", "Option2|cmdNext"}, {"frmIncorrect", "stop"}},
+                   {
+                       "Brelin 6.0 \u2014 Melbourne Code (2012) \u2014 Species, published 1980 "
+                       "\u2014 checked 2026-01-02",
+                       "1. Is the name listed as: \u2014 Rejected (Art. 14)",
+                       "THE NAME IS LEGITIMATE BUT INCORRECT",
+                       "It, or its final epithet, could become, available if taxa are "
+                       "subsequently remodelled.",
+                       "See Article 14",
+                   }},
         // New Name starts a new record; Back takes the answered question off the road.
         RecordCase{
             "new_name_then_hybrid_genus_back_and_no",
