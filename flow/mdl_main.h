@@ -16,10 +16,6 @@
 // piece of code walks the rows, and the stages between them meet at the seams the main
 // loop lists. Nothing here knows how a screen is drawn: the Host shows it.
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "context.h"
 #include "host.h"
 #include "screen.h"
