@@ -892,22 +892,28 @@ TEST(TickBoxes, TabReachesABoxThatWillNotTickWhichRefusesEveryTick) {
             const Screen& screen = p.context.screen(id);
             const std::string what = std::string(screen.name()) + ", " + r.what;
             const QString name = QString::fromStdString(std::string(screen.name()));
-            EXPECT_EQ(p.showWith(id, {{name,
-                                       [&](QWidget* w) {
-                                           auto* box = named<QAbstractButton>(w, "chk3");
-                                           ASSERT_TRUE(faceOf(box)->state().disabled) << what;
-                                           // From the box above it, Tab comes to it.
-                                           named(w, "chk2")->setFocus(Qt::TabFocusReason);
-                                           QTest::keyClick(named(w, "chk2"), Qt::Key_Tab);
-                                           EXPECT_EQ(w->focusWidget(), box) << what;
-                                           EXPECT_TRUE(faceOf(box)->state().focused) << what;
-                                           r.tryIt(box);
-                                           QTest::qWait(QApplication::doubleClickInterval() + 10);
-                                           EXPECT_FALSE(box->isChecked()) << what;
-                                           EXPECT_FALSE(screen.control("chk3").checked) << what;
-                                           p.host.endProgram();
-                                       }}}),
-                      "")
+            EXPECT_EQ(
+                p.showWith(
+                    id, {{name,
+                          [&](QWidget* w) {
+                              auto* box = named<QAbstractButton>(w, "chk3");
+                              ASSERT_TRUE(faceOf(box)->state().disabled) << what;
+                              // From the box above it, Tab comes to it.
+                              named(w, "chk2")->setFocus(Qt::TabFocusReason);
+                              QTest::keyClick(named(w, "chk2"), Qt::Key_Tab);
+                              EXPECT_EQ(w->focusWidget(), box) << what;
+                              EXPECT_TRUE(faceOf(box)->state().focused) << what;
+                              r.tryIt(box);
+                              // A press a screen reader's action starts is let go
+                              // a moment later: the tick would come then.
+                              EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isDown(); }, 5000))
+                                  << what;
+                              QCoreApplication::processEvents();
+                              EXPECT_FALSE(box->isChecked()) << what;
+                              EXPECT_FALSE(screen.control("chk3").checked) << what;
+                              p.host.endProgram();
+                          }}}),
+                "")
                 << what;
         }
     }
