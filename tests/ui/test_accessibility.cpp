@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 
+#include "appearing.h"
 #include "every_look.h"
 #include "qt_driver.h"
 #include "screen_dialog.h"
@@ -400,31 +401,19 @@ TEST(Arrival, NotesAndReferencesAreHeardAfterWhatTheyBelongTo) {
 
 // --- Texts that come up while a screen is up -------------------------------------------------
 
-struct Appearing {
-    ScreenId screen;
-    const char* option;              // selected from the keyboard
-    std::vector<const char*> shown;  // what comes up: labels, or a box told by its name
-};
-
-const Appearing kAppearing[] = {
-    {ScreenId::frmRank, "optFamily", {"lblNote"}},
-    {ScreenId::frmBasIllegit, "optIllegit", {"lbl1", "lbl2"}},
-    {ScreenId::frmDescrPiecemeal, "opt2", {"chk1"}},
-};
-
 // What comes up is told anew as the description of the option that has the focus, which
 // a screen reader announces when it changes (seen on the outside road); it is in the tree,
 // for review.
 TEST(Appearing, ATextOrBoxThatComesUpIsToldAnewByTheOptionThatBroughtIt) {
-    for (const Appearing& row : kAppearing) {
+    for (const Appearing& row : appearingTexts()) {  // the option selected from the keyboard
         UiProgram p;
         Screen& screen = p.context.screen(row.screen);
-        const std::string what = std::string(screen.name()) + " " + row.option;
+        const std::string what = std::string(screen.name()) + " " + row.choice;
         const QString name = QString::fromStdString(std::string(screen.name()));
         EXPECT_EQ(p.showWith(row.screen,
                              {{name,
                                [&](QWidget* w) {
-                                   auto* option = named<QAbstractButton>(w, row.option);
+                                   auto* option = named<QAbstractButton>(w, row.choice);
                                    option->setFocus(Qt::TabFocusReason);
                                    const QString before =
                                        faceOf(option)->text(QAccessible::Description).simplified();
