@@ -56,11 +56,20 @@ Rgb groundOf(const Screen& s, const Control& c) {
 // The look every window of its kind shares: the ground and band, Back in the corner and the
 // answers in the row of a question, one Cancel on the band of a help screen, and a question's
 // bold text on white.
-TEST_P(EveryWindowRow, HasTheLookOfItsKind) {
+// The title and the verdicts have looks of their own.
+std::vector<WindowRow> questionsAndHelp() {
+    std::vector<WindowRow> rows;
+    for (const WindowRow& row : everyWindow())
+        if (row.kind == ScreenKind::Question || row.kind == ScreenKind::Opening ||
+            row.kind == ScreenKind::Help)
+            rows.push_back(row);
+    return rows;
+}
+
+class QuestionOrHelpWindow : public ::testing::TestWithParam<WindowRow> {};
+
+TEST_P(QuestionOrHelpWindow, HasTheLookOfItsKind) {
     const WindowRow& row = GetParam();
-    if (row.kind != ScreenKind::Question && row.kind != ScreenKind::Opening &&
-        row.kind != ScreenKind::Help)
-        GTEST_SKIP() << "the title and the verdicts have looks of their own";
     Harness h;
     const Screen& s = h.context.screen(row.id);
     expectWindowLook(s, row.caption, row.kind, row.border, row.placement);
@@ -96,6 +105,8 @@ TEST_P(EveryWindowRow, AccessKeysAreOneAButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryWindowRow, ::testing::ValuesIn(everyWindow()),
+                         [](const auto& info) { return std::string(screenName(info.param.id)); });
+INSTANTIATE_TEST_SUITE_P(Screens, QuestionOrHelpWindow, ::testing::ValuesIn(questionsAndHelp()),
                          [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 }  // namespace
