@@ -7,17 +7,77 @@
 #include <string>
 #include <vector>
 #ifdef Q_OS_UNIX
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef BRELIN_XCB
+#include <xcb/xcb.h>
+
+#include <fstream>
 #endif
 
 namespace brelin {
 
 namespace {
 
+#ifdef BRELIN_XCB
+// A bus that a session started through X11 autolaunch: its address is a property of the
+// window that owns the X selection named after the user and the machine, as the bus
+// library's autolaunch finds it. Read here, without the helper program the library would
+// run for it, which starts a bus where it finds none.
+QByteArray autolaunchedBus() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return {};
+    std::string machine;
+    for (const char* file : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+        std::ifstream in(file);
+        if (in >> machine && !machine.empty()) break;
+    }
+    const passwd* user = getpwuid(getuid());
+    if (machine.empty() || !user || !user->pw_name) return {};
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    QByteArray address;
+    if (!xcb_connection_has_error(x)) {
+        const auto atom = [x](const QByteArray& name) -> xcb_atom_t {
+            // Only an atom that exists: a selection never asked for has no owner.
+            xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+                x, xcb_intern_atom(x, 1, static_cast<uint16_t>(name.size()), name.constData()),
+                nullptr);
+            const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+            free(reply);
+            return found;
+        };
+        const xcb_atom_t selection = atom(QByteArray("_DBUS_SESSION_BUS_SELECTION_") +
+                                          user->pw_name + '_' + machine.c_str());
+        const xcb_atom_t property = atom("_DBUS_SESSION_BUS_ADDRESS");
+        xcb_window_t owner = XCB_WINDOW_NONE;
+        if (selection != XCB_ATOM_NONE && property != XCB_ATOM_NONE) {
+            xcb_get_selection_owner_reply_t* reply =
+                xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, selection), nullptr);
+            if (reply) owner = reply->owner;
+            free(reply);
+        }
+        if (owner != XCB_WINDOW_NONE) {
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                x, xcb_get_property(x, 0, owner, property, XCB_ATOM_STRING, 0, 1024), nullptr);
+            if (reply && reply->format == 8 && reply->bytes_after == 0)
+                address = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                                     xcb_get_property_value_length(reply));
+            free(reply);
+        }
+    }
+    xcb_disconnect(x);
+    // The property may carry the string's end with it.
+    if (const auto end = address.indexOf('\0'); end >= 0) address.truncate(end);
+    return address;
+}
+#endif
+
 // The program stores nothing and starts nothing, also on a desktop without a session bus
 // or a runtime folder. With no bus to be found, the bus library would launch one (a daemon
 // left running after Exit, a folder in the home); the program goes without one there, and
-// so without what only a bus would bring (a screen reader finds it through the bus). With
+// so without what only a bus would bring (a screen reader finds it through the bus). A bus
+// that X11 autolaunch started is found as the library would, and taken. With
 // no runtime folder, Qt makes one in the temporary folder when it looks there for a
 // sandbox's marker; while Qt starts, the temporary folder is a place where none can be made.
 // Both belong to Unix desktops; elsewhere there is nothing to leave.
@@ -25,7 +85,13 @@ class LeaveNoTrace {
   public:
     LeaveNoTrace() {
 #ifdef Q_OS_UNIX
-        if (!hasSessionBus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        if (!hasSessionBus()) {
+            QByteArray address;
+#ifdef BRELIN_XCB
+            address = autolaunchedBus();
+#endif
+            qputenv("DBUS_SESSION_BUS_ADDRESS", address.isEmpty() ? "disabled:" : address);
+        }
         if (!hasRuntimeFolder()) {
             hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
             temp_ = qgetenv("TMPDIR");
