@@ -96,17 +96,23 @@ class LeaveNoTrace {
             hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
             temp_ = qgetenv("TMPDIR");
             qputenv("TMPDIR", "/dev/null");
+            // A runtime folder named but not there, or named by a relative path, Qt would
+            // make: while Qt starts, none is named.
+            runtime_ = qgetenv("XDG_RUNTIME_DIR");
+            hadRuntime_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+            qunsetenv("XDG_RUNTIME_DIR");
             tempMoved_ = true;
         }
 #endif
     }
-    // Once Qt has started: the temporary folder as it was.
+    // Once Qt has started: the temporary and runtime folders as they were.
     void started() {
         if (!tempMoved_) return;
         if (hadTemp_)
             qputenv("TMPDIR", temp_);
         else
             qunsetenv("TMPDIR");
+        if (hadRuntime_) qputenv("XDG_RUNTIME_DIR", runtime_);
         tempMoved_ = false;
     }
     // What Qt says of the runtime folder it could not make where it was not to make one.
@@ -133,8 +139,8 @@ class LeaveNoTrace {
 #endif
 
     bool tempMoved_ = false;
-    bool hadTemp_ = false;
-    QByteArray temp_;
+    bool hadTemp_ = false, hadRuntime_ = false;
+    QByteArray temp_, runtime_;
 };
 
 // Qt ends a program whose display cannot be opened by aborting, with a core dump and
