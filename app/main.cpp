@@ -15,7 +15,7 @@ int main() {
     char* arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
-    start.started();
+    if (!start.started()) return 1;
     brelin::setUpApplication(application);
     brelin::QtHost host;
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);

@@ -1,6 +1,8 @@
 #include "start_up.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
@@ -189,6 +191,25 @@ QString noDisplayLine() {
     return QStringLiteral("no display could be opened through the \"%1\" platform").arg(platform);
 }
 
+// Qt opens a display of fewer colours than it draws in (a 256-colour one), shows blank
+// windows on it and crashes at the first picture it paints. Such a display is told in one
+// line, as one that cannot be opened is; none when the display is one Qt draws on.
+QString undrawableLine() {
+    constexpr int kLeastDepth = 15;  // 32,768 colours, the fewest Qt's pictures take
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return QStringLiteral("no screen to draw on was found");
+    const int depth = screen->depth();
+    if (depth >= kLeastDepth) return {};
+    const QString display =
+        QGuiApplication::platformName() == QLatin1String("xcb")
+            ? QStringLiteral("the X display \"%1\"").arg(qEnvironmentVariable("DISPLAY"))
+            : QStringLiteral("the display");
+    return QStringLiteral("%1 has %2-bit colour; the screens need %3-bit colour or more")
+        .arg(display)
+        .arg(depth)
+        .arg(kLeastDepth);
+}
+
 void holdWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "Brelin: %s\n", qUtf8Printable(noDisplayLine()));
@@ -223,10 +244,22 @@ QtStart::QtStart() : held_(new Held) {
 }
 
 QtStart::~QtStart() {
-    if (held_) started();
+    release();
 }
 
-void QtStart::started() {
+bool QtStart::started() {
+    if (!held_) return true;
+    const QString undrawable = undrawableLine();
+    if (!undrawable.isEmpty()) {
+        heldMessages().clear();
+        std::fprintf(stderr, "Brelin: %s\n", qUtf8Printable(undrawable));
+        std::fflush(stderr);
+    }
+    release();
+    return undrawable.isEmpty();
+}
+
+void QtStart::release() {
     if (!held_) return;
     qInstallMessageHandler(held_->usual);
     held_->noTrace.started();

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# The program started where no display can be opened: no DISPLAY, an X display that is not
-# there, Wayland with no compositor. Each time it must say so in one line naming the display,
-# end with status 1 and leave no core dump.
+# The program started where no display can be opened or drawn on: no DISPLAY, an X display
+# that is not there, Wayland with no compositor, an X display of 256 colours (a private X
+# server of its own). Each time it must say so in one line naming the display, end with
+# status 1 and leave no core dump.
 set -u
 program=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../support/private_x.sh"
+trap 'stop_private_x; rm -rf "$work"' EXIT
+start_private_x "$work" 1024x768 8 || exit 1
+poor=$DISPLAY
+unset DISPLAY
 failed=0
 # Cases: what is set in the environment | a word the line must name.
 cases=(
   "|DISPLAY is not set"
   "DISPLAY=:4711|\":4711\""
   "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brelin-no-compositor|\"brelin-no-compositor\""
+  "DISPLAY=$poor|\"$poor\" has 8-bit colour"
 )
 for case in "${cases[@]}"; do
   settings=${case%%|*}
