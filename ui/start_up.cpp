@@ -1,9 +1,16 @@
 #include "start_up.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -175,7 +182,103 @@ QString lastPlatformTried() {
     return platform.isEmpty() ? QStringLiteral("xcb") : platform;
 }
 
-QString noDisplayLine() {
+// A platform that QT_QPA_PLATFORM names but no installed plugin provides: Qt says only that
+// it could not open a display. Where the variable names no installed platform at all, the
+// program names the missing plugins, and where an X display is named, goes there instead: a
+// session may set the variable for every program, some of which it cannot serve.
+class PlatformAsked {
+  public:
+    PlatformAsked() {
+        asked_ = qgetenv("QT_QPA_PLATFORM");
+        if (asked_.trimmed().isEmpty()) return;
+        const QStringList installed = installedPlatforms();
+        for (const QString& entry :
+             QString::fromLocal8Bit(asked_).split(u';', Qt::SkipEmptyParts)) {
+            const QString name = entry.section(u':', 0, 0).trimmed();
+            if (installed.contains(name, Qt::CaseInsensitive)) {
+                missing_.clear();  // Qt takes it, or says why it cannot
+                return;
+            }
+            if (!name.isEmpty()) missing_ += name;
+        }
+        if (missing_.isEmpty()) return;
+        if (!qEnvironmentVariableIsEmpty("DISPLAY") &&
+            installed.contains(QStringLiteral("xcb"), Qt::CaseInsensitive)) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            toX_ = true;
+        }
+    }
+    // Once Qt has started: the variable as it was, and where the program went instead.
+    void started() {
+        if (toX_) {
+            qputenv("QT_QPA_PLATFORM", asked_);
+            std::fprintf(stderr, "Brelin: %s; drawing on the X display \"%s\" instead\n",
+                         qUtf8Printable(missingWords()), qgetenv("DISPLAY").constData());
+            std::fflush(stderr);
+            toX_ = false;
+        }
+        missing_.clear();
+    }
+    bool wentToX() const { return toX_; }
+    static PlatformAsked*& current() {
+        static PlatformAsked* asked = nullptr;
+        return asked;
+    }
+    // What was missing, in words, or nothing.
+    QString missingWords() const {
+        if (missing_.isEmpty()) return {};
+        QStringList quoted;
+        bool wayland = false;
+        for (const QString& name : missing_) {
+            quoted += u'"' + name + u'"';
+            wayland = wayland || name.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+        }
+        QString words = missing_.size() == 1
+                            ? QStringLiteral("the Qt platform plugin %1 is not installed")
+                            : QStringLiteral("none of the Qt platform plugins %1 is installed");
+        words = words.arg(quoted.join(QLatin1String(", ")));
+        if (wayland) words += QStringLiteral(" (Debian's package qt6-wayland provides Wayland)");
+        return words;
+    }
+
+  private:
+    // The platforms the installed plugins provide, where Qt looks for them: the folder
+    // QT_QPA_PLATFORM_PLUGIN_PATH names, "platforms" in each of QT_PLUGIN_PATH's folders,
+    // Qt's own and the program's.
+    static QStringList installedPlatforms() {
+        QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
+                                  .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+        QStringList roots =
+            qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+        roots += QLibraryInfo::path(QLibraryInfo::PluginsPath);
+        roots +=
+            QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+        for (const QString& root : roots) folders += root + QStringLiteral("/platforms");
+        QStringList keys;
+        for (const QString& folder : folders) {
+            for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+                const QJsonObject meta = QPluginLoader(file.absoluteFilePath()).metaData();
+                if (!meta.value(QLatin1String("IID"))
+                         .toString()
+                         .startsWith(QLatin1String(
+                             "org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+                    continue;
+                for (const QJsonValue key : meta.value(QLatin1String("MetaData"))
+                                                .toObject()
+                                                .value(QLatin1String("Keys"))
+                                                .toArray())
+                    keys += key.toString();
+            }
+        }
+        return keys;
+    }
+
+    QByteArray asked_;
+    QStringList missing_;
+    bool toX_ = false;
+};
+
+QString noDisplayOpened() {
     const QString platform = lastPlatformTried();
     if (platform == QLatin1String("xcb")) {
         const QString display = qEnvironmentVariable("DISPLAY");
@@ -189,6 +292,15 @@ QString noDisplayLine() {
         return QStringLiteral("the Wayland display \"%1\" could not be opened").arg(display);
     }
     return QStringLiteral("no display could be opened through the \"%1\" platform").arg(platform);
+}
+
+QString noDisplayLine() {
+    const PlatformAsked* asked = PlatformAsked::current();
+    const QString missing = asked ? asked->missingWords() : QString();
+    if (!missing.isEmpty() && !asked->wentToX())
+        return QStringLiteral("no display could be opened: ") + missing;
+    const QString cause = missing.isEmpty() ? QString() : missing + QStringLiteral(", and ");
+    return cause + noDisplayOpened();
 }
 
 // Qt opens a display of fewer colours than it draws in (a 256-colour one), shows blank
@@ -236,10 +348,12 @@ void sendHeldMessages() {
 
 struct QtStart::Held {
     LeaveNoTrace noTrace;
+    PlatformAsked platform;
     QtMessageHandler usual = nullptr;
 };
 
 QtStart::QtStart() : held_(new Held) {
+    PlatformAsked::current() = &held_->platform;
     held_->usual = qInstallMessageHandler(holdWhileStarting);
 }
 
@@ -264,6 +378,8 @@ void QtStart::release() {
     qInstallMessageHandler(held_->usual);
     held_->noTrace.started();
     sendHeldMessages();
+    held_->platform.started();
+    PlatformAsked::current() = nullptr;
     held_.reset();
 }
 
