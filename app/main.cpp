@@ -18,6 +18,7 @@ int main() {
     if (!start.started()) return 1;
     brelin::setUpApplication(application);
     brelin::QtHost host;
+    brelin::endOnRequest([&host] { host.endProgram(); });
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);
     brelin::mdlMain(context);
     return 0;
