@@ -106,6 +106,31 @@ class ScreensComeBack : public QObject {
     }
 };
 
+// A style sheet that the desktop sets on every program (qt6ct's "stylesheets=") restyles
+// the screens, whose looks are their own whatever the desktop's theme: under one, Fusion's
+// unticked boxes and unchosen options lose their outlines on the screens' fixed grounds.
+// An application style sheet is taken off as soon as it is seen. Not at once: Qt is then
+// handing the new style to each widget.
+class NoDesktopStyleSheet : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool restyled =
+            event->type() == QEvent::StyleChange || event->type() == QEvent::Polish;
+        if (restyled && !pending_ && watched->isWidgetType() && !qApp->styleSheet().isEmpty()) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                qApp->setStyleSheet(QString());
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool pending_ = false;
+};
+
 #ifdef Q_OS_UNIX
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 int endPipe[2] = {-1, -1};  // a signal's handler writes to it; the event loop reads it
@@ -167,6 +192,7 @@ void setUpApplication(QApplication& application) {
     useScreenStyle();
     application.installEventFilter(new IconAfterFirstPaint(&application));
     application.installEventFilter(new ScreensComeBack(&application));
+    application.installEventFilter(new NoDesktopStyleSheet(&application));
 }
 
 }  // namespace brelin

@@ -8,7 +8,8 @@ class QIcon;
 namespace brelin {
 
 // What the program sets on its application object before the first screen: its name, its
-// icon for every window, and that closing windows never ends it (only Exit does).
+// icon for every window, that closing windows never ends it (only Exit does), and that no
+// desktop's style sheet restyles its screens.
 void setUpApplication(QApplication& application);
 
 // Ends the program as Exit does when the desktop asks it to end (SIGTERM as a session logs
