@@ -86,10 +86,10 @@ QByteArray autolaunchedBus() {
 // or a runtime folder. With no bus to be found, the bus library would launch one (a daemon
 // left running after Exit, a folder in the home); the program goes without one there, and
 // so without what only a bus would bring (a screen reader finds it through the bus). A bus
-// that X11 autolaunch started is found as the library would, and taken. With
-// no runtime folder, Qt makes one in the temporary folder when it looks there for a
-// sandbox's marker; while Qt starts, the temporary folder is a place where none can be made.
-// Both belong to Unix desktops; elsewhere there is nothing to leave.
+// that X11 autolaunch started is found as the library would, and taken. With no runtime
+// folder, Qt makes one in the temporary folder when it looks there for a sandbox's marker;
+// while Qt starts, the temporary folder is a place where none can be made. Both belong to
+// Unix desktops; elsewhere there is nothing to leave.
 class LeaveNoTrace {
   public:
     LeaveNoTrace() {
@@ -189,6 +189,7 @@ QString lastPlatformTried() {
 class PlatformAsked {
   public:
     PlatformAsked() {
+#ifdef Q_OS_UNIX  // where plugins are found as below, and an X display may stand in
         asked_ = qgetenv("QT_QPA_PLATFORM");
         if (asked_.trimmed().isEmpty()) return;
         const QStringList installed = installedPlatforms();
@@ -207,6 +208,7 @@ class PlatformAsked {
             qputenv("QT_QPA_PLATFORM", "xcb");
             toX_ = true;
         }
+#endif
     }
     // Once Qt has started: the variable as it was, and where the program went instead.
     void started() {
@@ -219,7 +221,9 @@ class PlatformAsked {
         }
         missing_.clear();
     }
-    bool wentToX() const { return toX_; }
+    bool wentToX() const {
+        return toX_;
+    }
     static PlatformAsked*& current() {
         static PlatformAsked* asked = nullptr;
         return asked;
