@@ -48,6 +48,7 @@ class ScreenView {
     bool sized_ = false;
     bool shownOnScreen_ = false;     // shown for real once: sized to the room it shows in
     QScrollArea* scroll_ = nullptr;  // the view its content scrolls in, where it needs one
+    QWidget* band_ = nullptr;        // the band kept below that view
     bool syncing_ = false;
     bool focusRequested_ = false;  // the last sync put the focus where the screen asked
 };

@@ -6,14 +6,16 @@
 The real program at a scale of two on a private 1024x768 X server (with openbox when asked):
 a screen then needs more room than the screen has (the title screen is wider, frmTypeNotes
 with its Cancel band taller). On the way from the title screen to frmTypeNotes, on each
-screen the window, frame included, lies on the screen, and every button the keyboard can
-reach is drawn on the screen once it has the focus, as a hand on the mouse would find it.
+screen the window, frame included, lies on the screen, the button where the keyboard starts
+is drawn whole and in sight as the screen comes (a view that scrolls shows only part of what
+it holds), and every button the keyboard can reach is drawn so once it has the focus.
 """
 import sys
 
 from desk import Desk, Failure
 
 SCREEN = (1024, 768)
+SCALE = 2
 # Species of 1980, from the title screen to the help of frmTypeRequired: each screen with
 # the key that answers it.
 ROAD = [("Brelin Version 6", "alt+n"), ("frmRank", "alt+n"), ("frmPubTime", None),
@@ -67,6 +69,31 @@ def on_screen(box):
     return x >= 0 and y >= 0 and x + w <= SCREEN[0] and y + h <= SCREEN[1] and w > 0 and h > 0
 
 
+def extents(desk, acc):
+    """Where it is drawn, in the screen's pixels: Qt tells them scaled down by its scale."""
+    e = acc.queryComponent().getExtents(desk.pyatspi.DESKTOP_COORDS)
+    return (e.x * SCALE, e.y * SCALE, e.width * SCALE, e.height * SCALE)
+
+
+def within(inner, outer):
+    return (inner[0] >= outer[0] and inner[1] >= outer[1] and
+            inner[0] + inner[2] <= outer[0] + outer[2] and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def in_sight(desk, acc):
+    """Where the button is drawn, when it is drawn whole on the screen and inside everything
+    it lies in: a view that scrolls shows only part of what it holds."""
+    box = extents(desk, acc)
+    if not on_screen(box):
+        return None
+    parent = acc.parent
+    while parent is not None and parent.getRoleName() != "application":
+        if not within(box, extents(desk, parent)):
+            return None
+        parent = parent.parent
+    return box
+
+
 def focused(desk, title):
     """What has the keyboard focus in the window."""
     for w in desk.app() or []:
@@ -84,6 +111,10 @@ def focused(desk, title):
 def check_screen(desk, title):
     """Checks the frame and every button, and gives the focus back where it was."""
     start = desk.until("the focus in %s" % title, lambda: focused(desk, title))
+    if start.getRoleName() == "push button" and not in_sight(desk, start):
+        # as the screen comes, before any scrolling
+        raise Failure("%s: button %s, where the keyboard starts, is drawn at %s, out of sight"
+                      % (title, start.name, extents(desk, start)))
     frame = frame_of(desk, title)
     if not on_screen(frame):
         raise Failure("%s: its frame %s is not wholly on the %dx%d screen" % (title, frame, *SCREEN))
@@ -92,15 +123,12 @@ def check_screen(desk, title):
         acc.queryComponent().grabFocus()
 
         def drawn():
-            e = acc.queryComponent().getExtents(desk.pyatspi.DESKTOP_COORDS)
-            return acc.getState().contains(desk.pyatspi.STATE_FOCUSED) and on_screen(
-                (e.x, e.y, e.width, e.height))
+            return acc.getState().contains(desk.pyatspi.STATE_FOCUSED) and in_sight(desk, acc)
         try:
-            desk.until("%s of %s on the screen with the focus" % (name, title), drawn, 3)
+            desk.until("%s of %s in sight with the focus" % (name, title), drawn, 3)
         except Failure:
-            e = acc.queryComponent().getExtents(desk.pyatspi.DESKTOP_COORDS)
-            raise Failure("%s: button %s with the focus is drawn at %s, off the screen" % (
-                title, name, (e.x, e.y, e.width, e.height)))
+            raise Failure("%s: button %s with the focus is drawn at %s, out of sight" % (
+                title, name, extents(desk, acc)))
     start.queryComponent().grabFocus()
     desk.until("the focus back in %s" % title,
                lambda: start.getState().contains(desk.pyatspi.STATE_FOCUSED))
@@ -116,7 +144,7 @@ def main():
                 screen="%dx%dx24" % SCREEN)
     try:
         desk.start()
-        desk.run_program(program, QT_SCALE_FACTOR="2")
+        desk.run_program(program, QT_SCALE_FACTOR=str(SCALE))
         checked = 0
         for title, key in ROAD:
             if title == "frmTypeNotes":  # a help screen, over its question
