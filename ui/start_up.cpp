@@ -94,6 +94,10 @@ class LeaveNoTrace {
   public:
     LeaveNoTrace() {
 #ifdef Q_OS_UNIX
+        // An address that asks for autolaunch names no bus: the library would run its helper,
+        // which starts one where it finds none. The bus is looked for as with no address.
+        if (qgetenv("DBUS_SESSION_BUS_ADDRESS").startsWith("autolaunch:"))
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         if (!hasSessionBus()) {
             QByteArray address;
 #ifdef BRELIN_XCB

@@ -6,7 +6,8 @@
 Each case starts a private X server and, where the case has one, a session bus with its
 accessibility bus in one place only: named by DBUS_SESSION_BUS_ADDRESS; as the socket `bus`
 in XDG_RUNTIME_DIR; started by X11 autolaunch (`dbus-launch --autolaunch`), whose address only
-the X server knows; or nowhere. The program runs under strace. Where there is a bus, the
+the X server knows; or nowhere. The last three once more with DBUS_SESSION_BUS_ADDRESS asking
+for autolaunch ("autolaunch:"). The program runs under strace. Where there is a bus, the
 program must use it: a screen reader on its accessibility bus finds the program. Wherever the
 bus is, or is not, the program runs no other program: the bus library's autolaunch would run
 dbus-launch, which starts a bus where it finds none. Every process started here is ended by
@@ -42,9 +43,12 @@ class Failure(Exception):
 
 
 class Case:
-    def __init__(self, program, where):
+    def __init__(self, program, case):
         self.program = program
-        self.where = where
+        # "-asked": DBUS_SESSION_BUS_ADDRESS asks for autolaunch, which must find the bus
+        # where it is and start none where there is none.
+        self.where = case.replace("-asked", "")
+        self.asked = case.endswith("-asked")
         self.tmp = tempfile.mkdtemp(prefix="brelin-bus-")
         self.processes = Started()
         self.bus_pid = None  # a bus daemon that autolaunch detached from us
@@ -119,6 +123,8 @@ class Case:
         program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         if self.where == "address":
             program_env["DBUS_SESSION_BUS_ADDRESS"] = address
+        elif self.asked:
+            program_env["DBUS_SESSION_BUS_ADDRESS"] = "autolaunch:"
         trace = os.path.join(self.tmp, "trace")
         log = open(os.path.join(self.tmp, "program.log"), "wb")
         traced = self.spawn(["strace", "-f", "-qq", "-o", trace, "-e", "trace=execve",
@@ -160,7 +166,8 @@ class Case:
             raise Failure("the program ended with status %d" % status)
 
 
-CASES = ("address", "runtime-folder", "autolaunch", "none")
+CASES = ("address", "runtime-folder", "autolaunch", "none", "runtime-folder-asked",
+         "autolaunch-asked", "none-asked")
 
 
 def main():
