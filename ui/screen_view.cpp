@@ -314,7 +314,7 @@ void ScreenView::fit() {
     // that a text or button is cut: a narrower window would need more height than a
     // window manager can be told that it needs at that width.
     dlg->setMinimumSize(width, height);
-    if (!sized_) {
+    if (!sized_ || scroll_) {  // one that scrolls is as large as the room lets it be
         sized_ = true;
         dlg->resize(width, height);
     } else if (dlg->height() < height) {
