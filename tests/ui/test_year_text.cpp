@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QChar>
+#include <QClipboard>
+#include <QLineEdit>
 #include <string>
 
+#include "qt_driver.h"
 #include "year_reader.h"
 
 namespace brelin {
@@ -61,6 +65,28 @@ TEST(YearText, DigitsAndBlanksAreThoseOfUnicode) {
     EXPECT_EQ(mistaken, 0);
     EXPECT_GT(digits, 600);  // Unicode 14 has 650 in 65 scripts and sets
     EXPECT_GT(blanks, 20);
+}
+
+// A year pasted into the year box as a page or a table gives it (with its line's end, or
+// between no-break spaces), or in another script's digits, is the year the user sees.
+TEST(YearText, APastedYearIsTheYearItShows) {
+    for (const char* pasted : {"1980\n", "1980\r\n", "\u00a01980\u00a0", "\uff11\uff19\uff18\uff10",
+                               "\u0661\u0669\u0668\u0660", "\u06f1\u06f9\u06f8\u06f0 "}) {
+        test::UiProgram p;
+        const QString result =
+            p.showWith(ScreenId::frmPubTime,
+                       {{"frmPubTime", [&](QWidget* w) {
+                             auto* box = test::named<QLineEdit>(w, "txtPubTime");
+                             QApplication::setActiveWindow(w);
+                             box->setFocus();
+                             QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+                             box->paste();
+                             test::click(w, "cmdNext");
+                         }}});
+        EXPECT_EQ(result, "") << pasted;
+        EXPECT_EQ(p.state.PubYear, 1980) << pasted;
+        EXPECT_EQ(p.context.screen(ScreenId::frmPubTime).ScreenOutcome, "pass") << pasted;
+    }
 }
 
 }  // namespace
