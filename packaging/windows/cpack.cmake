@@ -13,6 +13,7 @@ set(CPACK_NSIS_PACKAGE_NAME "Brelin ${PROJECT_VERSION}")
 set(CPACK_NSIS_DISPLAY_NAME "Brelin ${PROJECT_VERSION}")
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
+set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/packaging/windows/wizard.bmp)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # Each generator names its file: brelin-6.0-setup.exe and brelin-6.0-portable.zip, whose
 # folder is brelin-6.0-portable.
