@@ -15,6 +15,7 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
 set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/packaging/windows/wizard.bmp)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_BRELIN_QUIET_UNINSTALL ${CMAKE_BINARY_DIR}/packaging/windows/QuietUninstall.exe)
 # Each generator names its file: brelin-6.0-setup.exe and brelin-6.0-portable.zip, whose
 # folder is brelin-6.0-portable.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/cpack_names.cmake)
