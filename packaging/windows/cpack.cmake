@@ -1,6 +1,10 @@
-# The two Windows packages, made by cpack in the build folder: an installer (NSIS) and a
-# portable zip holding one folder to unpack anywhere and run brelin.exe from.
-set(CPACK_GENERATOR NSIS ZIP)
+# The three Windows packages, made by cpack in the build folder: an installer (NSIS), a
+# portable zip holding one folder to unpack anywhere and run brelin.exe from, and an MSI
+# package (packaging/windows/msi.cmake) for machines whose programs are deployed by policy.
+set(CPACK_GENERATOR NSIS ZIP External)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/msi.cmake)
+set(CPACK_BRELIN_MSI_TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.wxs.in)
 set(CPACK_PACKAGE_VENDOR "The Brelin developers")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Brelin)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Brelin)
@@ -21,3 +25,4 @@ set(CPACK_NSIS_BRELIN_QUIET_UNINSTALL ${CMAKE_BINARY_DIR}/packaging/windows/Quie
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/cpack_names.cmake)
 set(BRELIN_WINDOWS_INSTALLER ${CMAKE_BINARY_DIR}/brelin-${PROJECT_VERSION}-setup.exe)
 set(BRELIN_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/brelin-${PROJECT_VERSION}-portable.zip)
+set(BRELIN_WINDOWS_MSI ${CMAKE_BINARY_DIR}/brelin-${PROJECT_VERSION}.msi)
