@@ -19,7 +19,13 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/packaging/windows/brelin.ico)
 set(CPACK_NSIS_MUI_WELCOMEFINISHPAGE_BITMAP ${PROJECT_SOURCE_DIR}/packaging/windows/wizard.bmp)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
-set(CPACK_NSIS_BRELIN_QUIET_UNINSTALL ${CMAKE_BINARY_DIR}/packaging/windows/QuietUninstall.exe)
+# Signed where a certificate is given (scripts/windows-sign.sh): the program and the quiet
+# uninstall once staged, the uninstaller and the installer as makensis writes them, the
+# MSI package once made.
+set(CPACK_BRELIN_SIGN ${PROJECT_SOURCE_DIR}/scripts/windows-sign.sh)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/sign_staged.cmake)
+set(CPACK_BRELIN_QUIET_UNINSTALL_BUILT ${CMAKE_BINARY_DIR}/packaging/windows/QuietUninstall.exe)
+set(CPACK_NSIS_BRELIN_QUIET_UNINSTALL ${CMAKE_BINARY_DIR}/packaging/windows/signed/QuietUninstall.exe)
 # Each generator names its file: brelin-6.0-setup.exe and brelin-6.0-portable.zip, whose
 # folder is brelin-6.0-portable.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/cpack_names.cmake)

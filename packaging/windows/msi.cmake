@@ -1,5 +1,6 @@
 # Makes the MSI package from the folder cpack staged (its External generator): a fragment of
-# the staged files by wixl-heat, then the package by wixl, both from Debian's msitools.
+# the staged files by wixl-heat, then the package by wixl, both from Debian's msitools;
+# signed where a certificate is given.
 find_program(WIXL wixl REQUIRED)
 find_program(WIXL_HEAT wixl-heat REQUIRED)
 set(staged ${CPACK_TEMPORARY_DIRECTORY})
@@ -27,5 +28,9 @@ execute_process(COMMAND ${WIXL} -a x64 -D SourceDir=. -D Win64=yes -o ${msi}
   WORKING_DIRECTORY ${staged} RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "wixl failed: ${errors}")
+endif()
+execute_process(COMMAND ${CPACK_BRELIN_SIGN} ${msi} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "signing the MSI package failed")
 endif()
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${msi})
