@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows build and its tests need, where any is missing: the mingw-w64
 # cross compiler, Wine to run the result, NSIS, zip and wixl for the three packages,
-# osslsigncode to sign them, the host's Qt
-# tools that the cross build of Qt runs, and the build dependencies of Debian's source package
-# of Qt's base modules. Then fetches that source package into the cache folder it is given,
+# osslsigncode to sign them, the host's Qt tools that the cross build of Qt runs, and the
+# build dependencies of Debian's source package of Qt's base modules. Then fetches that source package into the cache folder it is given,
 # adding a source entry for the machine's own archive when apt has none yet.
 set -euo pipefail
 cache=${1:?usage: windows-setup.sh CACHE_FOLDER}
