@@ -1,7 +1,7 @@
 # The faces that ship with the Windows build, in its fonts folder, for a machine without
-# the screens' own: of the same widths as Arial and Bookman. In the order the program makes
-# them known, each family's regular face before its bold one. Read by the Windows packaging,
-# the program's Windows font table and its test.
+# the screens' own: of the same widths as Arial and Bookman. Read by the Windows packaging,
+# the program's Windows font table, which makes these files known to the program, and its
+# test.
 set(BRELIN_WINDOWS_FONTS
   /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
   /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf

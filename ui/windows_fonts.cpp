@@ -8,11 +8,9 @@ namespace brelin {
 
 namespace {
 
-// The faces in the fonts folder beside the program are made known to this process only,
-// once, before the first font is asked for; nothing is installed on the machine. Each
-// family's regular face goes first: a font matcher that tells the faces of a family apart
-// only as bold or not, as some do, takes the first one for a regular text and the last one
-// for a bold one.
+// The faces in the fonts folder beside the program, the files the packages ship, are made
+// known to this process only, once, before the first font is asked for; nothing is
+// installed on the machine.
 void addShippedFaces() {
     static const bool added = [] {
         const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
@@ -37,11 +35,11 @@ QStringList windowsShippedFaces() {
 WindowsFaces windowsFaces(const Font& font) {
     switch (font.face) {
         case Face::BookmanOldStyle:
-            // URW Bookman ships as one family of two faces, Light and Demi, around the
-            // regular weight that Windows is asked for: asked at the regular weight, its
-            // matching may take Demi, a bold face. Asked at the shipped faces' own weights,
-            // it takes Light for the regular texts and Demi for the bold ones, and Bookman
-            // Old Style, of regular and bold faces, still its nearest: regular and bold.
+            // URW Bookman ships as one family of two faces, Light and Demi, on either side
+            // of the regular weight: asked at the regular weight, a font matcher may take
+            // Demi, a bold face, for a regular text. Asked at the shipped faces' own
+            // weights, any matcher takes Light for the regular texts and Demi for the bold
+            // ones, and of Bookman Old Style's regular and bold faces still the nearest.
             return {{QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman")},
                     font.bold ? QFont::DemiBold : QFont::Light,
                     QFont::Serif};
