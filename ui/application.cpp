@@ -11,6 +11,7 @@
 #include "screen_style.h"
 
 #ifdef Q_OS_WIN
+#include "windows_fonts.h"
 #include "windows_icon.h"
 #endif
 #ifdef Q_OS_UNIX
@@ -190,6 +191,9 @@ void setUpApplication(QApplication& application) {
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
     useScreenStyle();
+#ifdef Q_OS_WIN
+    QApplication::setFont(windowsMessageFont(QApplication::font("QMessageBox")), "QMessageBox");
+#endif
     application.installEventFilter(new IconAfterFirstPaint(&application));
     application.installEventFilter(new ScreensComeBack(&application));
     application.installEventFilter(new NoDesktopStyleSheet(&application));

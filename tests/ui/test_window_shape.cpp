@@ -64,6 +64,20 @@ TEST(WindowShape, ResizableScreensShrinkOnlyAsFarAsTheirWholeContentShows) {
     EXPECT_GE(resizable, 10);
 }
 
+// On Windows a fixed screen's border has no sizing edges; a resizable one keeps them.
+TEST(WindowShape, OnlyFixedScreensAskForABorderWithoutSizingEdges) {
+    UiProgram p;
+    int fixed = 0, resizable = 0;
+    forEveryLook(p, [&](Screen& screen, QDialog* dlg, const tools::Variant&) {
+        const bool isFixed = screen.border == Border::Fixed;
+        ++(isFixed ? fixed : resizable);
+        EXPECT_EQ(dlg->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint), isFixed)
+            << screen.name();
+    });
+    EXPECT_GE(fixed, 40);
+    EXPECT_GE(resizable, 10);
+}
+
 struct AppearingCase {
     ScreenId id;
     const char* choice;   // the answer that shows it
