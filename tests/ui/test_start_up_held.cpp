@@ -49,7 +49,7 @@ TEST(StartUpHeld, TheTemporaryFolderIsGivenBackOnceQtStands) {
 #ifdef Q_OS_UNIX
         EXPECT_EQ(qgetenv("TMPDIR"), "/dev/null") << "while Qt starts";
 #endif
-        start.started();
+        EXPECT_TRUE(start.started());
         EXPECT_EQ(qEnvironmentVariableIsSet("TMPDIR"), *temp != '\0') << temp;
         EXPECT_EQ(qgetenv("TMPDIR"), QByteArray(temp)) << temp;
     }
@@ -71,7 +71,7 @@ TEST(StartUpHeld, QtsMessagesOfItsStartGoOutOnceItStands) {
         QtStart start;
         qWarning("said while starting");
         EXPECT_TRUE(received().isEmpty()) << "held while Qt starts";
-        start.started();
+        EXPECT_TRUE(start.started());
         EXPECT_EQ(received(), QStringList{QStringLiteral("said while starting")});
         qWarning("said once up");
     }
