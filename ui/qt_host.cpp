@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "focus_mark.h"
 #include "hurried_hands.h"
 #include "record_copy.h"
 #include "screen_view.h"
@@ -20,6 +21,7 @@ QtHost::QtHost() {
     if (qApp) {
         hurriedHands_ = std::make_unique<HurriedHands>();
         qApp->installEventFilter(hurriedHands_.get());
+        focusMarks_ = std::make_unique<FocusMarks>();
     }
 }
 

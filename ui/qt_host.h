@@ -13,6 +13,7 @@ class QImage;
 
 namespace brelin {
 
+class FocusMarks;
 class HurriedHands;
 class ScreenView;
 
@@ -54,6 +55,7 @@ class QtHost : public Host {
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
     // Keeps a hurried hand's clicks and keys from a screen it has not seen yet.
     std::unique_ptr<HurriedHands> hurriedHands_;
+    std::unique_ptr<FocusMarks> focusMarks_;  // a ring around the control with the focus
     bool ended_ = false;
     int showings_ = 0;
 };
