@@ -73,10 +73,10 @@ class Desk:
         import pyatspi  # only now: it connects to the session bus in the environment
         self.pyatspi = pyatspi
 
-    def run_program(self, program):
+    def run_program(self, program, **more_env):
         if self.program is not None:
             self.end(self.program)
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **more_env)
         self.log = os.path.join(self.tmp, "program.log")
         with open(self.log, "wb") as log:
             self.program = self.spawn([program], env, stdout=log, stderr=subprocess.STDOUT)
