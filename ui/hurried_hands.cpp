@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWindow>
@@ -17,6 +18,15 @@ namespace {
 std::uint64_t codeOf(const QKeyEvent& event) {
     if (event.nativeScanCode() != 0) return event.nativeScanCode();
     return (std::uint64_t{1} << 32) | static_cast<std::uint32_t>(event.key());
+}
+
+// Whether a key only types.
+bool printable(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 // Whether a key presses a button: Return presses the default button, an access key its own.
@@ -154,6 +164,12 @@ bool HurriedHands::judgeKey(QWindow* window, const QKeyEvent& event) {
     it->released = false;
     if (!repeat) it->window = window;
 
+    if (!window->isVisible()) {
+        // Typed before the program took the key that hid this window: meant for the screen
+        // that follows, where only typing may go, in its order.
+        if (!repeat && printable(event)) handOn(event);
+        return true;
+    }
     if (!repeat) return false;
     if (it->window != window) return true;  // held since before this window came up
     return answers(event);
@@ -175,6 +191,18 @@ void HurriedHands::keyRelease(const QKeyEvent& event) {
             h.released = true;
             h.releasedAt = event.timestamp();
         }
+}
+
+// To the text box where the keyboard starts on the screen in front, if it has one.
+void HurriedHands::handOn(const QKeyEvent& event) {
+    QWidget* front = QApplication::activeModalWidget();
+    auto* box =
+        front && front->isVisible() ? qobject_cast<QLineEdit*>(front->focusWidget()) : nullptr;
+    if (!box || box->isReadOnly()) return;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, event.key(), event.modifiers(), event.text());
+        QCoreApplication::sendEvent(box, &key);
+    }
 }
 
 // --- time ------------------------------------------------------------------------------------

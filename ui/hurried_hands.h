@@ -23,6 +23,9 @@ namespace brelin {
 // - A burst of clicks (each within a short time and a shaky hand's distance of the one
 //   before) acts only on the showing of the window where it began.
 // - Any other click on a window acts once a person could have seen the window.
+// - Keys that come to a window after it hid were typed before the program took the key that
+//   hid it: what they type goes to the text box where the next screen's keyboard starts,
+//   in their order; none of them answers anything.
 // A click that is dropped rings the bell, so that it is not lost unnoticed.
 // Input is watched on the windows themselves, which see each press once, and times are the
 // window system's own times of the events.
@@ -63,6 +66,7 @@ class HurriedHands : public QObject {
     bool judgeKey(QWindow* window, const QKeyEvent& event);
     bool keyPress(QWindow* window, const QKeyEvent& event);
     void keyRelease(const QKeyEvent& event);
+    void handOn(const QKeyEvent& event);
     void heard(quint64 time);
     quint64 now() const;
 

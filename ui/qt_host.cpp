@@ -59,6 +59,7 @@ void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);
     view.sync();
     standOver(view.dialog(), screen);
+    takeTypingAhead(view.dialog());
     view.prepareShowing();
     ++showings_;
     view.dialog()->exec();
@@ -81,6 +82,20 @@ void QtHost::standOver(QDialog* dialog, const Screen& screen) {
     dialog->winId();  // the native window, which carries the relation
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(below ? below->windowHandle() : nullptr);
+}
+
+// Keys typed just before the key that hid a screen was taken are the window system's for
+// the screen that hid, and come to it once the next one is up. A modal window keeps every
+// key from a window that is not its own (a transient of it): the screens hidden are made
+// the new one's, so that their keys reach the keeper of hurried hands, which gives what they
+// type to the new screen. A screen shown again stands over the one below it once more.
+void QtHost::takeTypingAhead(QDialog* dialog) {
+    QWindow* front = dialog->windowHandle();
+    if (!front) return;
+    for (const auto& view : views_) {
+        if (!view || view->dialog() == dialog || view->dialog()->isVisible()) continue;
+        if (QWindow* hidden = view->dialog()->windowHandle()) hidden->setTransientParent(front);
+    }
 }
 
 QDialog* QtHost::layOut(Screen& screen) {

@@ -51,6 +51,7 @@ class QtHost : public Host {
     ScreenView& viewFor(Screen& screen);
     ScreenView* built(const Screen& screen) const;
     void standOver(QDialog* dialog, const Screen& screen);
+    void takeTypingAhead(QDialog* dialog);
 
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
     // Keeps a hurried hand's clicks and keys from a screen it has not seen yet.

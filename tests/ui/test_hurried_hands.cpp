@@ -313,6 +313,45 @@ TEST(HurriedHands, AHeldReturnOnARefusedYearGivesOneMessageThatStays) {
     EXPECT_TRUE(messageStayed);
 }
 
+// --- typing ahead -------------------------------------------------------------------------
+
+// Keys typed while the rank screen gives way to the year screen come to the rank screen's
+// window, as the window system has them when they were typed before the program took the
+// Return that hid it: the digits reach the year box before those typed after them, and a
+// Return or an access key among them answers nothing.
+TEST(HurriedHands, KeysTypedWhileTheScreensChangeReachTheYearBoxInOrder) {
+    UiProgram p;
+    QPointer<QWindow> rank;
+    QString text;
+    bool yearStayed = false;
+    const QString failure = p.runWith(
+        {{"frmBotSplash", clicks("cmdNext")},
+         {"frmRank",
+          [&](QWidget* w) {
+              rank = w->windowHandle();
+              keyOn(rank, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+          }},
+         {"frmPubTime", [&](QWidget* w) {
+              for (const char* key : {"1", "9"}) {
+                  keyOn(rank, QEvent::KeyPress, Qt::Key(key[0]), Qt::NoModifier, key);
+                  keyOn(rank, QEvent::KeyRelease, Qt::Key(key[0]), Qt::NoModifier, key);
+              }
+              keyOn(rank, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+              keyOn(rank, QEvent::KeyPress, Qt::Key_N, Qt::AltModifier, "n");
+              for (const char* key : {"8", "0"}) {
+                  keyOn(w->windowHandle(), QEvent::KeyPress, Qt::Key(key[0]), Qt::NoModifier, key);
+                  keyOn(w->windowHandle(), QEvent::KeyRelease, Qt::Key(key[0]), Qt::NoModifier,
+                        key);
+              }
+              text = boxText(w, "txtPubTime");
+              yearStayed = p.context.screen(ScreenId::frmPubTime).shown();
+              p.host.endProgram();
+          }}});
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(text, "1980");
+    EXPECT_TRUE(yearStayed);
+}
+
 // --- long entries in the year box ---------------------------------------------------------
 
 enum class Entered : std::uint8_t { Pasted, SetThroughAccessibility };
