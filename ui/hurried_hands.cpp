@@ -99,7 +99,7 @@ void HurriedHands::exposed(QWindow* window) {
     for (Showing& s : showings_)
         if (s.window == window && !s.exposed) {
             s.exposed = true;
-            s.since = std::max(s.since, now());
+            if (const auto time = now()) s.since = std::max(s.since.value_or(0), *time);
         }
 }
 
@@ -142,7 +142,8 @@ bool HurriedHands::mouse(QWindow* window, const QMouseEvent& event) {
 
 bool HurriedHands::tooSoon(const QWindow* window, quint64 time) const {
     for (const Showing& s : showings_)
-        if (s.window == window) return time < s.since + kSightTime;
+        // A window up before any input: no click can have been aimed at an earlier one.
+        if (s.window == window) return s.since && time < *s.since + kSightTime;
     return false;  // up since before the host watched it
 }
 
@@ -213,7 +214,9 @@ void HurriedHands::heard(quint64 time) {
     heardClock_ = clock_.elapsed();
 }
 
-quint64 HurriedHands::now() const {
+// Before any input the window system's time is not known.
+std::optional<quint64> HurriedHands::now() const {
+    if (heardAt_ == 0) return std::nullopt;
     return heardAt_ + static_cast<quint64>(clock_.elapsed() - heardClock_);
 }
 

@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -55,7 +56,7 @@ class HurriedHands : public QObject {
     };
     struct Showing {
         QPointer<QWindow> window;
-        quint64 since = 0;  // when it came up, in the window system's time
+        std::optional<quint64> since;  // when it came up, in the window system's time
         bool exposed = false;
     };
 
@@ -68,7 +69,7 @@ class HurriedHands : public QObject {
     void keyRelease(const QKeyEvent& event);
     void handOn(const QKeyEvent& event);
     void heard(quint64 time);
-    quint64 now() const;
+    std::optional<quint64> now() const;
 
     std::vector<Held> held_;
     std::vector<Showing> showings_;

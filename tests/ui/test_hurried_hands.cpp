@@ -188,6 +188,20 @@ TEST(HurriedHands, NoClickOfABurstBegunElsewhereAnswersTheNextScreen) {
     }
 }
 
+// Before any input the window system's time is not known: the first screen takes a click
+// however early the window system's clock is.
+TEST(HurriedHands, TheFirstScreenTakesAClickWhateverTheWindowSystemsClock) {
+    UiProgram p;
+    const QString failure =
+        p.runWith({{"frmBotSplash",
+                    [&](QWidget* w) {
+                        clickOn(w->windowHandle(), centreOf(w, "cmdNext"), QPointF(500, 400), 1);
+                    }},
+                   {"frmRank", [&](QWidget*) { p.host.endProgram(); }}});
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(p.host.clicksDropped(), 0);
+}
+
 // A click that comes at once after an access key lands on the window the key opened, not
 // on the one the hand aimed at; it does nothing there before a person could have seen it,
 // and acts once one could have, whatever the desktop's double-click time.
