@@ -15,9 +15,10 @@ int main() {
     char* arguments[] = {name, nullptr};
     int count = 1;
     QApplication application(count, arguments);
-    start.started();
+    if (!start.started()) return 1;
     brelin::setUpApplication(application);
     brelin::QtHost host;
+    brelin::endOnRequest([&host] { host.endProgram(); });
     brelin::Context context(brelin::processState(), host, brelin::makeScreen);
     brelin::mdlMain(context);
     return 0;

@@ -179,6 +179,18 @@ TEST(WindowShape, FramesArePlacedOnTheRoomTheScreenOffers) {
          {924, 320},
          {0, 0, 640, 512},
          {0, 192}},
+        {"a centred frame wider than the room keeps its left edge on it",
+         Placement::Centred,
+         {},
+         {1120, 540},
+         {0, 0, 1024, 768},
+         {0, 114}},
+        {"a centred frame larger than the room keeps its title bar on it",
+         Placement::Centred,
+         {},
+         {1120, 800},
+         {1024, 0, 1024, 768},
+         {1024, 0}},
     };
     for (const auto& c : cases) {
         const auto at = framePlace(c.placement, c.reference, c.frame, c.room);
