@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "dialog_builder.h"
-#include "screen.h"
+#include "told_screen.h"
 
 namespace brelin {
 
@@ -133,25 +132,10 @@ class TextBox : public QLineEdit {
 // Puts the descriptions above in place for every widget made after it; once is enough.
 void describeHostWidgets();
 
-// Whether a label of the record is, as the record says, a box's caption. It is made a
-// BoxCaption, so that its words are told once, as the box's name.
-bool isBoxCaption(const Screen& screen, std::size_t label);
-
-// Whether a label of the record is, as the record says, the caption of a verdict's reference
-// box: it is then made a ReferenceCaption, told with the box's text by tellScreen.
-bool isReferenceCaption(const Screen& screen, std::size_t label);
-
-// The one place where a screen's dialog is told to screen readers, run whenever the
-// widgets were brought in line with the record: every control's name and description,
-// and how each label is told. `entry` is where the keyboard starts on this showing.
-//
-// A screen reader that comes to a window reads its labels that belong to no control, then
-// the control with the focus, its group and its description, so the texts are told in
-// reading order by three rules: a sentence split over labels is told whole; a note right
-// under a box in the same group is told as the box's description; and whatever text
-// follows the control where the keyboard starts (notes under the answers, a reference at
-// the foot, a text or box that came up when an option was chosen) is told as that
-// control's description, after it.
-void tellScreen(const Screen& screen, const DialogParts& parts, QWidget* entry);
+// Tells a screen's dialog to screen readers as the told screen says: every control's name
+// and description, and how each text is told. `widgets` holds the widget of each control
+// in the record's order (the box itself for a tick box or option), and is told whenever
+// the widgets were brought in line with the record.
+void applyToldScreen(const ToldScreen& told, const std::vector<QWidget*>& widgets);
 
 }  // namespace brelin

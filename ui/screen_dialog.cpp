@@ -1,9 +1,11 @@
 #include "screen_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWindow>
 
+#include "screen_style.h"
 #include "window_place.h"
 
 namespace brelin {
@@ -39,6 +41,25 @@ bool ScreenDialog::event(QEvent* event) {
         if (frameOf(this) != placedWith_) placeWindow(this, placement_, reference_);
     }
     return QDialog::event(event);
+}
+
+ScreenDialog* makeScreenDialog(const Screen& screen) {
+    auto* dlg =
+        new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dlg->setObjectName(toQString(std::string(screen.name())));
+    dlg->setWindowTitle(toQString(screen.caption));
+    dlg->setModal(true);
+    dlg->setSizeGripEnabled(false);
+    dlg->setPlacement(screen.placement, QPoint(screen.left, screen.top));
+    dlg->setPalette(screenPalette(screen.background));
+    paint(dlg, screen.background, colour::black);
+    return dlg;
+}
+
+void answerPolishRequests(QWidget* dialog) {
+    QCoreApplication::sendPostedEvents(dialog, QEvent::PolishRequest);
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+        QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
 }
 
 }  // namespace brelin

@@ -38,10 +38,12 @@ class ScreenView {
     void bindButton(std::size_t i);
     void update();  // the widgets from the record
     void fit();
-    QWidget* entry() const;  // where the keyboard starts, as the screen stands
+    void tell();                     // screen readers told what the record holds now
+    QWidget* keyboardStart() const;  // where the keyboard starts, as the screen stands
 
     Screen& screen_;
     DialogParts parts_;
+    std::vector<QWidget*> controlWidgets_;  // a control's widget, the box itself for a box
     std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
     bool sized_ = false;
     bool syncing_ = false;

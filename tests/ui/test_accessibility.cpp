@@ -15,9 +15,11 @@
 #include <memory>
 #include <set>
 
+#include "accessibility.h"
 #include "every_look.h"
 #include "qt_driver.h"
 #include "screen_dialog.h"
+#include "told_screen.h"
 
 namespace brelin::test {
 namespace {
@@ -333,6 +335,79 @@ TEST(Arrival, EveryScreenInEveryLookIsHeardWholeAndInReadingOrder) {
             last = d.text;
         }
         EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << "), heard: " << str(heard);
+    });
+}
+
+// --- The tree says what the told screen says --------------------------------------------------
+
+// The widget that stands for a control: the box itself for a tick box or option.
+QWidget* widgetOf(QDialog* dlg, const Control& c) {
+    return dlg->findChild<QWidget*>(QString::fromStdString(c.name));
+}
+
+bool relatedTo(QAccessibleInterface* face, QAccessible::Relation relation, QWidget* other) {
+    for (const auto& [to, kind] : face->relations(relation))
+        if (to->object() == other) return true;
+    return false;
+}
+
+// What the Qt host's tree says of one control, as the told screen has it; "" when the two
+// agree.
+std::string disagreement(QDialog* dlg, const Screen& screen, const ToldScreen& told,
+                         std::size_t i) {
+    const Control& c = screen.controls()[i];
+    const ToldControl& t = told.controls[i];
+    QWidget* w = widgetOf(dlg, c);
+    auto other = [&](const std::optional<std::size_t>& k) {
+        return k ? widgetOf(dlg, screen.controls()[*k]) : nullptr;
+    };
+    if (!w) return t.kind == ToldKind::Container ? "" : c.name + " has no widget; ";
+    std::string problems;
+    auto expect = [&](bool agree, const std::string& what) {
+        if (!agree) problems += c.name + ": " + what + "; ";
+    };
+    QAccessibleInterface* face = faceOf(w);
+    expect(w->isVisibleTo(dlg) == t.shows, t.shows ? "does not show" : "shows");
+    if (!t.shows) return problems;
+    expect(face->state().invisible == t.hiddenFromTree,
+           t.hiddenFromTree ? "is in the tree" : "is left out of the tree");
+    expect(face->state().disabled == t.unavailable, "available as it should not be, or not");
+    if (!t.hiddenFromTree)
+        expect(face->text(QAccessible::Name) == QString::fromStdString(t.name),
+               "named \"" + str(face->text(QAccessible::Name)) + "\", told \"" + t.name + "\"");
+    if (t.kind != ToldKind::Text && t.kind != ToldKind::Container)
+        expect(face->text(QAccessible::Description) == QString::fromStdString(t.description),
+               "described \"" + str(face->text(QAccessible::Description)) + "\", told \"" +
+                   t.description + "\"");
+    if (t.controlledBy)
+        expect(relatedTo(face, QAccessible::Controller, other(t.controlledBy)),
+               "not controlled by " + screen.controls()[*t.controlledBy].name);
+    if (t.labelFor && t.kind == ToldKind::Text)
+        expect(relatedTo(face, QAccessible::Labelled, other(t.labelFor)),
+               "does not label " + screen.controls()[*t.labelFor].name);
+    if (auto* text = qobject_cast<ScreenText*>(w)) {
+        std::vector<QWidget*> rest, finishing;
+        for (const auto& part : text->rest()) rest.push_back(part.data());
+        for (const std::size_t k : t.finishedBy) finishing.push_back(other(k));
+        expect(rest == finishing, "finished by other labels than told");
+        expect(text->teller() == other(t.controlledBy), "told by another control");
+    }
+    return problems;
+}
+
+TEST(ToldTree, EveryScreenInEveryLookTellsWhatItsToldScreenSays) {
+    UiProgram p;
+    forEveryLook(p, [](Screen& screen, QDialog* dlg, const tools::Variant& v) {
+        const ToldScreen told = toldScreen(screen);
+        std::string problems;
+        for (std::size_t i = 0; i < screen.controls().size(); ++i)
+            problems += disagreement(dlg, screen, told, i);
+        // The keyboard starts where the told screen says, as the tab order finds it.
+        QWidget* start =
+            told.keyboardStart ? widgetOf(dlg, screen.controls()[*told.keyboardStart]) : nullptr;
+        if (start != keyboardStart(screen, dlg))
+            problems += "the keyboard starts elsewhere than told; ";
+        EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << ")";
     });
 }
 
