@@ -34,17 +34,53 @@ int rowOf(const Control& c) {
     return 2;
 }
 
-// A full stop, question or exclamation mark ends a sentence; anything else, a colon among
-// them, leads on to the text after it.
+// A full stop, question or exclamation mark ends a sentence.
 bool endsSentence(const std::string& words) {
-    const auto last = words.find_last_not_of(' ');
-    return last != std::string::npos &&
-           std::string_view(".?!").find(words[last]) != std::string::npos;
+    return !words.empty() && std::string_view(".?!").find(words.back()) != std::string::npos;
 }
 
-void join(std::string& to, const std::string& words) {
+// Where a screen reader's speech pauses: after a sentence, a colon, a semicolon, a comma.
+bool endsWithPause(const std::string& words) {
+    return !words.empty() && std::string_view(".?!:;,").find(words.back()) != std::string::npos;
+}
+
+// Whether a text goes on with the one before it, which ends without a full stop: after a
+// colon, or into words that begin in lower case or with a digit. Words
+// that begin with a capital start a line of their own: a heading, a title, the next item
+// of a list.
+bool goesOn(const std::string& before, const std::string& next) {
+    if (!before.empty() && before.back() == ':') return true;
+    for (const char c : next) {
+        if (c >= 'a' && c <= 'z') return true;
+        if (c >= '0' && c <= '9') return true;
+        if (c >= 'A' && c <= 'Z') return false;
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return false;
+}
+
+// A label's words as a review of the window reads them: a line where the screen starts one,
+// each line's blanks run together, none at either end. Said, the lines run on as one.
+std::string reviewWords(const Control& c) {
+    if (!c.accessibleName.empty()) return c.accessibleName;
+    const std::string shown = displayText(withoutAccessKey(c.caption));
+    std::string out;
+    char blank = 0;  // the blank to put before the next word: ' ', '\n' or none
+    for (const char ch : shown) {
+        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f') {
+            if (!out.empty() && blank != '\n') blank = ch == '\n' ? '\n' : ' ';
+            continue;
+        }
+        if (blank) out += blank;
+        blank = 0;
+        out += ch;
+    }
+    return out;
+}
+
+void join(std::string& to, const std::string& words, char blank = ' ') {
     if (words.empty()) return;
-    if (!to.empty()) to += ' ';
+    if (!to.empty()) to += blank;
     to += words;
 }
 
@@ -62,6 +98,7 @@ class Teller {
     void nameTextBox(std::size_t i);
     void order();
     void sentences();
+    void pauses();
     void notesUnderBoxes();
     void findKeyboardStart();
     void tellAfterKeyboardStart();
@@ -102,6 +139,7 @@ ToldScreen Teller::tell() {
     kindsAndNames();
     order();
     sentences();
+    pauses();
     notesUnderBoxes();
     findKeyboardStart();
     tellAfterKeyboardStart();
@@ -109,7 +147,9 @@ ToldScreen Teller::tell() {
         ToldControl& t = told_.controls[i];
         // A text's name is its sentence, whole; one that is part of another keeps its own
         // words for a host that tells them apart.
-        if (t.kind == ToldKind::Text && t.name.empty()) t.name = spokenText(controls_[i]);
+        if (t.kind != ToldKind::Text) continue;
+        if (t.name.empty()) t.name = spokenText(controls_[i]);
+        if (t.text.empty()) t.text = reviewWords(controls_[i]);
     }
     return told_;
 }
@@ -177,6 +217,9 @@ void Teller::nameTextBox(std::size_t i) {
         t.name = spokenText(controls_[j]);
         t.labelledBy = j;
         told_.controls[j].labelFor = i;
+        // Told once, as the box's name: told as well, review reads the question twice, as
+        // the text and as the empty box.
+        if (told_.controls[j].kind == ToldKind::Text) told_.controls[j].hiddenFromTree = true;
         return;
     }
 }
@@ -194,7 +237,9 @@ void Teller::order() {
 // A sentence split over labels is told whole by its first label: a text continues the text
 // right before it in its row when that does not end a sentence. A screen reader reads a
 // window's labels one by one and leaves out short ones as captions, so a sentence told in
-// pieces is heard cut.
+// pieces is heard cut, and a heading alone goes unheard. Where the text does not go on
+// with the one before (a heading, a title, the next line of a list), the two are said with
+// a pause between them and reviewed as two lines: told in one breath, they run together.
 void Teller::sentences() {
     std::optional<std::size_t> before;  // containers left out: they draw no text
     for (const std::size_t i : told_.readingOrder) {
@@ -205,18 +250,37 @@ void Teller::sentences() {
         ToldControl& t = told_.controls[i];
         const std::string words = spokenText(controls_[i]);
         if (words.empty()) continue;
+        t.text = reviewWords(controls_[i]);
+        const std::string lastWords = last ? spokenText(controls_[*last]) : std::string();
         if (last && isText(*last) && !told_.controls[*last].name.empty() &&
-            rowOf(controls_[*last]) == rowOf(controls_[i]) &&
-            !endsSentence(spokenText(controls_[*last]))) {
+            rowOf(controls_[*last]) == rowOf(controls_[i]) && !endsSentence(lastWords)) {
             const std::size_t head = told_.controls[*last].partOf.value_or(*last);
-            join(told_.controls[head].name, words);
-            told_.controls[head].finishedBy.push_back(i);
+            ToldControl& sentence = told_.controls[head];
+            if (!goesOn(lastWords, words) && !endsWithPause(lastWords)) sentence.name += '.';
+            join(sentence.name, words);
+            join(sentence.text, t.text, '\n');
+            sentence.finishedBy.push_back(i);
             t.name = words;
             t.partOf = head;
             t.hiddenFromTree = true;
             continue;
         }
         t.name = words;
+    }
+}
+
+// A text with no closing stop, read before another, is said with a full stop after it, as
+// a screen reader marks a pause itself: read one after another, the two would run together.
+// Its text for review stays as drawn.
+void Teller::pauses() {
+    std::optional<std::size_t> before;
+    for (const std::size_t i : told_.readingOrder) {
+        const ToldControl& t = told_.controls[i];
+        if (isContainer(controls_[i]) || t.partOf) continue;  // a part ends its sentence
+        const bool apart = isText(i) && !t.name.empty();
+        if (before && apart && !endsWithPause(told_.controls[*before].name))
+            told_.controls[*before].name += '.';
+        before = apart ? std::optional<std::size_t>(i) : std::nullopt;
     }
 }
 

@@ -34,8 +34,11 @@ enum class ToldKind : std::uint8_t {
 // One control as it is told. Relations name other controls by their place in the record.
 struct ToldControl {
     ToldKind kind = ToldKind::Text;
-    std::string name;         // what the control is called; a text's words
+    std::string name;         // what the control is called; a text's words, as said
     std::string description;  // said after its name
+    // For a text: its words as a review of the window reads them, a line where the screen
+    // starts one; its name, what is said, runs the lines on and may add a pause.
+    std::string text;
     // The label whose words name this control (a text box's question).
     std::optional<std::size_t> labelledBy;
     // For a label: the control its words name.

@@ -73,9 +73,9 @@ void ScreenText::setRest(std::vector<ScreenText*> rest) {
     rest_.assign(rest.begin(), rest.end());
 }
 
-void ScreenText::setPartOfAnother(bool part) {
-    if (part_ == part) return;
-    part_ = part;
+void ScreenText::setLeftOut(bool leftOut) {
+    if (leftOut_ == leftOut) return;
+    leftOut_ = leftOut;
     QAccessible::State changed;
     changed.invisible = true;
     QAccessibleStateChangeEvent event(this, changed);
@@ -87,7 +87,8 @@ void ScreenText::setTeller(QWidget* teller) {
 }
 
 QRect ScreenText::globalCharacterRect(int offset) const {
-    // The told text is the label's words and then, after a blank each, those of the rest.
+    // The told text is the label's words and then, after a blank or line break each, those
+    // of the rest.
     const ScreenText* part = this;
     std::size_t next = 0;
     while (part) {
@@ -187,7 +188,8 @@ QWidget* widgetAt(const std::vector<QWidget*>& widgets, const std::optional<std:
 // label of a text box, or with the control whose description tells it.
 void applyToText(ScreenText* text, const ToldControl& told, const std::vector<QWidget*>& widgets) {
     // The rest first: the sentence's first label is told once its parts are known.
-    text->setPartOfAnother(told.partOf.has_value());
+    text->setReviewText(toQString(told.text));
+    text->setLeftOut(told.hiddenFromTree);
     std::vector<ScreenText*> rest;
     for (const std::size_t i : told.finishedBy)
         if (auto* part = qobject_cast<ScreenText*>(widgetAt(widgets, i))) rest.push_back(part);

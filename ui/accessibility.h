@@ -49,9 +49,14 @@ class ScreenText : public QLabel {
     // The labels that finish its sentence, in order; none when it stands alone.
     void setRest(std::vector<ScreenText*> rest);
     const std::vector<QPointer<ScreenText>>& rest() const { return rest_; }
-    // Told as part of the sentence of the label before it.
-    void setPartOfAnother(bool part);
-    bool partOfAnother() const { return part_; }
+    // Its words told by another control: part of the sentence of a label before it, or the
+    // question that names a text box. Still there, with no text, place or name of its own.
+    void setLeftOut(bool leftOut);
+    bool leftOut() const { return leftOut_; }
+    // Its words as a review of the window reads them, a line where the screen starts one;
+    // its name, what is said, may run them on and add a pause.
+    void setReviewText(QString text) { review_ = std::move(text); }
+    const QString& reviewText() const { return review_; }
     // The control whose description tells these words, or null.
     void setTeller(QWidget* teller);
     QWidget* teller() const { return teller_; }
@@ -61,7 +66,8 @@ class ScreenText : public QLabel {
   private:
     std::vector<QPointer<ScreenText>> rest_;
     QPointer<QWidget> teller_;
-    bool part_ = false;
+    QString review_;
+    bool leftOut_ = false;
 };
 
 // A tick box. One that cannot be ticked now still takes the keyboard's focus, and is

@@ -213,8 +213,9 @@ class AccessibleTextBox : public QAccessibleWidget,
     TextBox* box() const { return static_cast<TextBox*>(widget()); }
 };
 
-// A label: its told text as its name and its text. Told as part of the sentence before
-// it, it is still there, with no text, place or name of its own. Told by a control's
+// A label: its told words as its name, and as its text the same words line by line, as
+// review reads them. Left out (its words told by another), it is still there, with no
+// text, place or name of its own. Told by a control's
 // description, it says so by a relation to that control: Qt knows no relation for a
 // description, and of those it has, "controlled by" is the one no screen reader takes for
 // a caption.
@@ -223,18 +224,16 @@ class ScreenTextFace : public ToldWidget {
     explicit ScreenTextFace(ScreenText* text) : ToldWidget(text, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return told();
+        if (t == QAccessible::Name) return said();
         return QAccessibleWidget::text(t);
     }
     using ToldText::text;
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (label()->partOfAnother()) s.invisible = true;
+        if (label()->leftOut()) s.invisible = true;
         return s;
     }
-    QRect rect() const override {
-        return label()->partOfAnother() ? QRect() : QAccessibleWidget::rect();
-    }
+    QRect rect() const override { return label()->leftOut() ? QRect() : QAccessibleWidget::rect(); }
     Relations relations(QAccessible::Relation match) const override {
         Relations found = QAccessibleWidget::relations(match);
         // As Qt tells a label: the label of its buddy.
@@ -249,17 +248,22 @@ class ScreenTextFace : public ToldWidget {
         return found;
     }
     QRect characterRect(int offset) const override {
-        return label()->partOfAnother() ? QRect() : label()->globalCharacterRect(offset);
+        return label()->leftOut() ? QRect() : label()->globalCharacterRect(offset);
     }
 
   protected:
     QString told() const override {
-        if (label()->partOfAnother()) return {};
-        const QString name = label()->accessibleName();
-        return name.isEmpty() ? label()->text().simplified() : name;
+        if (label()->leftOut()) return {};
+        const QString& review = label()->reviewText();
+        return review.isEmpty() ? label()->text().simplified() : review;
     }
 
   private:
+    QString said() const {
+        if (label()->leftOut()) return {};
+        const QString name = label()->accessibleName();
+        return name.isEmpty() ? told() : name;
+    }
     ScreenText* label() const { return static_cast<ScreenText*>(widget()); }
 };
 

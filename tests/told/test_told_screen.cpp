@@ -190,6 +190,61 @@ TEST(ToldSentences, ASentenceSplitOverLabelsIsToldWholeByItsFirst) {
     });
 }
 
+// A heading, a title or the next line of a list, after a text with no closing stop, is
+// still told with it, so that a screen reader does not leave it out as short; but a full
+// stop marks the pause before it, and review reads it as a line of its own.
+TEST(ToldSentences, AHeadingOrTitleIsToldWithThePauseAndTheLineItStandsApartBy) {
+    const struct {
+        ScreenId screen;
+        int kind;
+        const char* control;
+        const char* name;
+        const char* text;
+    } rows[] = {
+        {ScreenId::frmInvalid, 5, "lblTitle",
+         "THE NAME IS INVALID. It has no status under the code.",
+         "THE NAME IS INVALID\nIt has no status under the code."},
+        {ScreenId::frmTypeNotes, 5, "Label1",
+         "Types. The type is: A specimen, or illustration prior to 2007, but not a living plant.",
+         "Types\nThe type is:\nA specimen, or illustration prior to 2007, but not a living plant."},
+        {ScreenId::frmRelOrder, 4, "lblQuery",
+         "Is the subdivision in the correct relative order of: Kingdom, division (or phylum), "
+         "class, order, family, tribe, genus, section, series, species, variety, form?",
+         "Is the subdivision in the correct relative order of:\nKingdom, division (or phylum), "
+         "class, order,\nfamily, tribe,\ngenus, section, series,\nspecies, variety, form?"},
+        // A line break inside a label is a line of review as well.
+        {ScreenId::frmConserveNotes, 3, "lblGen", nullptr,
+         "All names based on the same type Any other names listed\nAll homonyms\nCompeting "
+         "typification\nCompeting orhography"},
+    };
+    for (const auto& row : rows) {
+        Harness h;
+        const Screen& screen = inLook(h, row.screen, row.kind, 1980);
+        const ToldScreen told = toldScreen(screen);
+        const ToldControl& t = told.controls[indexOf(screen, row.control)];
+        if (row.name) {
+            EXPECT_EQ(t.name, row.name) << screen.name() << " " << row.control;
+        }
+        const std::string& text = t.partOf ? told.controls[*t.partOf].text : t.text;
+        EXPECT_NE(text.find(row.text), std::string::npos)
+            << screen.name() << " " << row.control << ": " << text;
+    }
+    Harness h;
+    const std::string title =
+        toldScreen(inLook(h, ScreenId::frmBotSplash, 5, 1980)).controls[0].name;
+    EXPECT_TRUE(
+        title.starts_with("International Code of Nomenclature for Vascular Plants 2012. An "
+                          "interactive checklist. The program"))
+        << title;
+    // Texts read one after another, in rows of their own: a pause after the one with no stop.
+    Control small = label("lblSmall", "Small print");
+    small.place = Place::Foot;
+    const ToldScreen fixture = toldScreen(
+        ScreenKind::Question, {label("lblQuery", "Is it so"), small, label("lblNote", "a note")});
+    EXPECT_EQ(fixture.controls[0].name, "Is it so a note.");
+    EXPECT_EQ(fixture.controls[1].name, "Small print");
+}
+
 // A colon leads on to the text after it, as a sentence does that has not ended.
 TEST(ToldSentences, AColonLeadsOnToTheTextAfterIt) {
     expectTold({
@@ -226,8 +281,9 @@ TEST(ToldNotes, ANoteIsToldAsTheDescriptionOfTheControlItBelongsTo) {
 // the question before it, which labels it.
 TEST(ToldCaptions, ACaptionNamesItsBoxOnce) {
     expectTold({
+        // Told only as the box's name: review would read the question twice.
         {ScreenId::frmPubTime, 5, 1980, "lblInfo", "In what year was the name published?", nullptr,
-         "txtPubTime"},
+         "txtPubTime", true},
         {ScreenId::frmPubTime, 5, 1980, "txtPubTime", "In what year was the name published?"},
         {ScreenId::frmRank, 5, 1980, "optSubdivisionSpecies", "Subdivision of Species"},
         {ScreenId::frmBotSplash, 5, 1980, "cmdExit", "Exit"},

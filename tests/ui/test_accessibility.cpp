@@ -177,7 +177,8 @@ TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
             if (l->isVisibleTo(dlg) && !l->text().simplified().isEmpty())
                 inOrder.push_back(l->text().simplified());
         // A sentence drawn in several labels is told once, whole: a told text that is no
-        // drawn text counts as the drawn texts it is made of, one after another.
+        // drawn text counts as the drawn texts it is made of, one after another, each
+        // perhaps with the full stop of a pause after it.
         std::multiset<QString> told;
         for (const QString& t : whole) {
             std::vector<QString> pieces;
@@ -187,12 +188,15 @@ TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
                 for (std::size_t m = k; m < inOrder.size() && rest.startsWith(inOrder[m]); ++m) {
                     found.push_back(inOrder[m]);
                     rest = rest.mid(inOrder[m].size());
+                    if (rest.startsWith(u'.') && !inOrder[m].endsWith(u'.')) rest = rest.mid(1);
                     if (rest.isEmpty()) pieces = found;
                     if (!rest.startsWith(u' ')) break;
                     rest = rest.mid(1);
                 }
             }
-            if (pieces.size() < 2) pieces = {t};
+            if (pieces.empty() && t.endsWith(u'.') && drawn.count(t.chopped(1)))
+                pieces = {t.chopped(1)};
+            if (pieces.empty()) pieces = {t};
             told.insert(pieces.begin(), pieces.end());
         }
         for (auto it = drawn.begin(); it != drawn.end(); it = drawn.upper_bound(*it)) {
@@ -375,6 +379,11 @@ std::string disagreement(QDialog* dlg, const Screen& screen, const ToldScreen& t
     if (!t.hiddenFromTree)
         expect(face->text(QAccessible::Name) == QString::fromStdString(t.name),
                "named \"" + str(face->text(QAccessible::Name)) + "\", told \"" + t.name + "\"");
+    if (QAccessibleTextInterface* text = face->textInterface();
+        text && t.kind == ToldKind::Text && !t.hiddenFromTree)
+        expect(text->text(0, text->characterCount()) == QString::fromStdString(t.text),
+               "reviewed as \"" + str(text->text(0, text->characterCount())) + "\", told \"" +
+                   t.text + "\"");
     if (t.kind != ToldKind::Text && t.kind != ToldKind::Container)
         expect(face->text(QAccessible::Description) == QString::fromStdString(t.description),
                "described \"" + str(face->text(QAccessible::Description)) + "\", told \"" +

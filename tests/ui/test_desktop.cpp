@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "application.h"
@@ -50,7 +51,10 @@ QString withoutMark(const std::string& caption) {
 // A sentence the record splits over labels is told whole by its first label: a label that
 // follows another in the same row (no other text or control shown between them), one that
 // does not end with a full stop, question or exclamation mark, finishes its sentence and
-// has no name of its own.
+// has no name of its own. Where it does not go on with the words before it (after a colon,
+// in a bracket, or in lower case), it starts a line: a full stop marks the pause before it,
+// as one does after a text with no closing stop that another follows. The question before
+// a text box is told only as the box's name.
 bool isShowing(const Screen& screen, const Control& c) {
     for (const Control* in = &c; in;
          in = in->container.empty() ? nullptr : screen.find(in->container))
@@ -80,11 +84,22 @@ std::map<std::size_t, QString> sentences(const Screen& screen) {
             if (!inRow || !isShowing(screen, c) || boxCaption(i)) continue;
             if (c.type == ControlType::Panel || c.type == ControlType::Line) continue;
             const QString words = withoutMark(c.caption);
+            const QString before =
+                prev < controls.size() ? withoutMark(controls[prev].caption) : QString();
+            const bool paused =
+                !before.isEmpty() && QStringLiteral(".?!:;,").contains(before.back());
             if (plain(i) && prev < controls.size() && plain(prev) &&
-                !QStringLiteral(".?!").contains(withoutMark(controls[prev].caption).back())) {
-                told[head] += u' ' + words;
+                !QStringLiteral(".?!").contains(before.back())) {
+                const QChar first = *std::find_if(words.begin(), words.end(),
+                                                  [](QChar ch) { return ch.isLetterOrNumber(); });
+                const bool goesOn = before.endsWith(u':') || first.isLower() || first.isDigit() ||
+                                    before.count(u'(') > before.count(u')');
+                told[head] += QString(goesOn || paused ? " " : ". ") + words;
                 told[i] = QString();
             } else if (plain(i)) {
+                if (prev < controls.size() && plain(prev) && !told[head].isEmpty() &&
+                    !QStringLiteral(".?!:;,").contains(told[head].back()))
+                    told[head] += u'.';
                 head = i;
                 told[i] = words;
             }
@@ -101,6 +116,9 @@ QString expectedName(const Screen& screen, std::size_t i) {
     if (c.type == ControlType::Label) {
         const auto told = sentences(screen);
         if (auto it = told.find(i); it != told.end()) return it->second;
+        if (i + 1 < controls.size() && controls[i + 1].type == ControlType::TextBox &&
+            controls[i + 1].accessibleName.empty())
+            return {};
     }
     if (c.type != ControlType::Label || c.container.empty()) return name;
     if (i > 0 && controls[i - 1].container == c.container && controls[i - 1].caption.empty() &&
