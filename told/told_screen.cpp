@@ -86,8 +86,11 @@ void join(std::string& to, const std::string& words, char blank = ' ') {
 
 class Teller {
   public:
-    Teller(ScreenKind kind, const std::vector<Control>& controls)
-        : kind_(kind), controls_(controls), n_(controls.size()) {}
+    Teller(ScreenKind kind, const std::vector<Control>& controls, const ToldScreen* onArrival)
+        : kind_(kind),
+          controls_(controls),
+          n_(controls.size()),
+          onArrival_(onArrival && onArrival->controls.size() == n_ ? onArrival : nullptr) {}
     ToldScreen tell();
 
   private:
@@ -102,11 +105,14 @@ class Teller {
     void notesUnderBoxes();
     void findKeyboardStart();
     void tellAfterKeyboardStart();
+    std::size_t tellerOf(std::size_t i, std::size_t start) const;
+    void tellNotesOfTheGroup(std::size_t start);
     void describe(std::size_t control, std::size_t text);
 
     ScreenKind kind_;
     const std::vector<Control>& controls_;
     std::size_t n_;
+    const ToldScreen* onArrival_;  // the screen as the keyboard came to it, where known
     ToldScreen told_;
 };
 
@@ -352,31 +358,70 @@ void Teller::tellAfterKeyboardStart() {
     const auto& order = told_.readingOrder;
     const auto at = std::find(order.begin(), order.end(), e);
     if (at == order.end()) return;
+    tellNotesOfTheGroup(e);
     const Control& from = controls_[e];
     for (auto it = at + 1; it != order.end(); ++it) {
         const std::size_t i = *it;
         const Control& c = controls_[i];
         const ToldControl& t = told_.controls[i];
         if (isText(i) && !t.partOf && !t.controlledBy && !t.name.empty()) {
-            describe(e, i);
+            describe(tellerOf(i, e), i);
         } else if (c.type == ControlType::Frame && c.name != from.container) {
-            join(told_.controls[e].description, t.name);
+            join(told_.controls[tellerOf(i, e)].description, t.name);
         } else if (isBox(c) && c.container != from.container) {
             // A box in a group of its own further down, as one that came up when an option
             // was chosen.
-            join(told_.controls[e].description, t.name);
+            join(told_.controls[tellerOf(i, e)].description, t.name);
         }
+    }
+}
+
+// Who tells what follows the keyboard's start: what stood there when the keyboard came to
+// the screen stays with the control it started at, so that moving through an option group
+// does not say it again at every arrow key; what came up since is told by the control
+// where the keyboard is now, which brought it.
+std::size_t Teller::tellerOf(std::size_t i, std::size_t start) const {
+    if (!onArrival_ || !onArrival_->keyboardStart) return start;
+    const std::size_t arrival = *onArrival_->keyboardStart;
+    if (!told_.controls[arrival].shows || !onArrival_->controls[i].shows) return start;
+    return arrival;
+}
+
+// The other options of the keyboard start's group that carry notes are told after it, each
+// with its notes: heard only from the option itself, a note would be heard only by choosing
+// that option.
+void Teller::tellNotesOfTheGroup(std::size_t start) {
+    const Control& from = controls_[start];
+    if (from.type != ControlType::Option) return;
+    for (std::size_t o = 0; o < n_; ++o) {
+        const Control& c = controls_[o];
+        const ToldControl& option = told_.controls[o];
+        if (o == start || c.type != ControlType::Option || c.container != from.container ||
+            !option.shows || option.description.empty())
+            continue;
+        const std::size_t teller = tellerOf(o, start);
+        if (teller == o) continue;
+        join(told_.controls[teller].description, option.name + ' ' + option.description);
     }
 }
 
 }  // namespace
 
 ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls) {
-    return Teller(kind, controls).tell();
+    return Teller(kind, controls, nullptr).tell();
 }
 
 ToldScreen toldScreen(const Screen& screen) {
     return toldScreen(screen.kind(), screen.controls());
+}
+
+ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls,
+                      const ToldScreen& onArrival) {
+    return Teller(kind, controls, &onArrival).tell();
+}
+
+ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival) {
+    return toldScreen(screen.kind(), screen.controls(), onArrival);
 }
 
 std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls) {

@@ -72,6 +72,14 @@ struct ToldScreen {
 ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls);
 ToldScreen toldScreen(const Screen& screen);
 
+// The same, the keyboard having come to the screen as `onArrival` told it (at its showing,
+// or as a help screen over it closed): what stood after the control where the keyboard
+// started then stays that control's to tell, and only what came up since is told by the
+// control where the keyboard is now. A host keeps the told screen of each arrival.
+ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls,
+                      const ToldScreen& onArrival);
+ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival);
+
 // What a screen reader says on arriving at the told screen: its texts that belong to no
 // control and have three words or more (shorter ones it leaves out, as captions of
 // something), in reading order, then, at the control where the keyboard starts, the names

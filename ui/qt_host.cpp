@@ -145,6 +145,7 @@ ScreenView* QtHost::built(const Screen& screen) const {
 
 void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);
+    view.arrive();
     view.sync();
     standOver(view.dialog(), screen);
     view.prepareShowing();
@@ -173,6 +174,7 @@ void QtHost::standOver(QDialog* dialog, const Screen& screen) {
 
 QDialog* QtHost::layOut(Screen& screen) {
     ScreenView& view = viewFor(screen);
+    view.arrive();
     view.sync();
     return view.dialog();
 }
@@ -194,8 +196,15 @@ void QtHost::hideScreen(Screen& screen) {
     if (ScreenView* view = built(screen)) view->dialog()->hide();
 }
 
+// A help screen closed over this one, which was activated again: it starts anew where its
+// keyboard starts, and a screen reader hears its question again, as at its showing, not
+// only the button that opened the help.
 void QtHost::refresh(Screen& screen) {
-    if (ScreenView* view = built(screen)) view->sync();
+    ScreenView* view = built(screen);
+    if (!view) return;
+    view->arrive();
+    view->sync();
+    view->focusKeyboardStart();
 }
 
 void QtHost::endProgram() {

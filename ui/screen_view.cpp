@@ -205,8 +205,12 @@ void ScreenView::update() {
 }
 
 void ScreenView::tell() {
-    const ToldScreen told = toldScreen(screen_);
-    applyToldScreen(told, controlWidgets_);
+    applyToldScreen(toldScreen(screen_, arrival_), controlWidgets_);
+}
+
+void ScreenView::arrive() {
+    arrival_ = toldScreen(screen_);
+    tell();
 }
 
 QWidget* ScreenView::keyboardStart() const {
@@ -250,6 +254,10 @@ void ScreenView::prepareShowing() {
     parts_.dialog->place();
     // Every showing starts where the first one did, wherever the focus was left when the
     // screen hid (on Back, say), unless the screen asked for it elsewhere.
+    focusKeyboardStart();
+}
+
+void ScreenView::focusKeyboardStart() {
     QWidget* first = keyboardStart();
     if (first && !focusRequested_ && first->isVisibleTo(parts_.dialog))
         first->setFocus(Qt::OtherFocusReason);

@@ -266,9 +266,15 @@ TEST(ToldSentences, AColonLeadsOnToTheTextAfterIt) {
 // answers, after the control where the keyboard starts, is that control's.
 TEST(ToldNotes, ANoteIsToldAsTheDescriptionOfTheControlItBelongsTo) {
     expectTold({
+        // The other option's note is told after the start's own: heard only from that
+        // option, it would be heard only by choosing it.
         {ScreenId::frmKindOfName, 5, 1980, "optOriginal", "An original name?",
          "being newly described, or borrowing the description of an earlier invalid, "
-         "illegitimate or misapplied name."},
+         "illegitimate or misapplied name. Based on a validly published epithet? being a "
+         "transfer to a new combination, a change in rank or replacingr a potential homonym."},
+        {ScreenId::frmKindOfName, 5, 1980, "optRecomb", "Based on a validly published epithet?",
+         "being a transfer to a new combination, a change in rank or replacingr a potential "
+         "homonym."},
         {ScreenId::frmKindOfName, 5, 1980, "lblNote", nullptr, nullptr, "optOriginal"},
         {ScreenId::frmKindOfName, 5, 1980, "lblNote1", nullptr, nullptr, "optRecomb"},
         {ScreenId::frmConserve, 5, 1980, "lblInfo2", nullptr, nullptr, "Option3"},
@@ -371,6 +377,38 @@ TEST(ToldKeyboardStart, TheKeyboardStartsAtTheFirstAnswer) {
     EXPECT_EQ(nameAt(parts, toldParts.keyboardStart), "opt2");
     EXPECT_EQ(toldParts.controls[indexOf(parts, "opt2")].description,
               "and completed by a full and direct reference to all the parts.");
+}
+
+// What stood after the keyboard's start when the keyboard came to the screen stays with
+// that control while the user moves through an option group; what came up since is told
+// by the control where the keyboard is now.
+TEST(ToldArrivalKept, ANoteIsNotToldAgainByEveryOptionTheArrowsReach) {
+    Harness h;
+    Screen& conserve = h.context.screen(ScreenId::frmConserve);
+    conserve.activate();
+    const ToldScreen arrival = toldScreen(conserve);
+    const std::string note = "If in doubt look it up in Appendix to Code.";
+    EXPECT_EQ(arrival.controls[indexOf(conserve, "Option3")].description.find(note), 0u);
+    for (const char* option : {"Option1", "Option2"}) {
+        conserve.select(option);
+        const ToldScreen told = toldScreen(conserve, arrival);
+        EXPECT_EQ(nameAt(conserve, told.keyboardStart), option);
+        EXPECT_EQ(told.controls[indexOf(conserve, option)].description, "") << option;
+        EXPECT_EQ(told.controls[indexOf(conserve, "Option3")].description.find(note), 0u);
+        EXPECT_EQ(nameAt(conserve, told.controls[indexOf(conserve, "lblInfo2")].controlledBy),
+                  "Option3");
+    }
+    // Without the arrival, the note goes with the selection, as on a first showing.
+    EXPECT_EQ(toldScreen(conserve).controls[indexOf(conserve, "Option2")].description.find(note),
+              0u);
+    Screen& rank = h.context.screen(ScreenId::frmRank);
+    rank.activate();
+    const ToldScreen onArrival = toldScreen(rank);
+    rank.select("optFamily");
+    rank.control("lblNote").visible = true;  // as choosing Family shows it
+    const ToldScreen told = toldScreen(rank, onArrival);
+    EXPECT_EQ(told.controls[indexOf(rank, "optFamily")].description,
+              "Note: the Natural Order of early Authors is taken to mean Family");
 }
 
 // The reading order: the top row, the body in the record's order, the answers, the foot,

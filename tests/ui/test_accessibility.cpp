@@ -536,6 +536,29 @@ TEST(Appearing, ATextOrBoxThatComesUpIsToldAnewByTheOptionThatBroughtIt) {
     }
 }
 
+// A note that stood on the screen when the keyboard came to it stays with the option where
+// the keyboard started: the arrow keys do not bring it along to every option they select.
+TEST(Appearing, ANoteAlreadyToldIsNotToldAgainByEachOptionTheArrowsSelect) {
+    UiProgram p;
+    EXPECT_EQ(
+        p.showWith(
+            ScreenId::frmConserve,
+            {{"frmConserve",
+              [&](QWidget* w) {
+                  auto* neither = named<QAbstractButton>(w, "Option3");
+                  neither->setFocus(Qt::TabFocusReason);
+                  const QString note = QStringLiteral("If in doubt look it up");
+                  EXPECT_TRUE(faceOf(neither)->text(QAccessible::Description).startsWith(note));
+                  QTest::keyClick(neither, Qt::Key_Down);
+                  auto* conserved = named<QAbstractButton>(w, "Option1");
+                  EXPECT_TRUE(conserved->isChecked());
+                  EXPECT_EQ(str(faceOf(conserved)->text(QAccessible::Description)), "");
+                  EXPECT_TRUE(faceOf(neither)->text(QAccessible::Description).startsWith(note));
+                  p.host.endProgram();
+              }}}),
+        "");
+}
+
 // --- Frame titles in review -------------------------------------------------------------------
 
 TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
@@ -558,6 +581,27 @@ TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
         }
     });
     EXPECT_GT(frames, 10);
+}
+
+// --- A help screen closing over its question ------------------------------------------------
+
+// The keyboard goes back where the question starts: a screen reader then tells the question
+// again, as at its showing, not only the button that opened the help.
+TEST(HelpClosed, TheQuestionStartsAgainWhereItsKeyboardStarts) {
+    UiProgram p;
+    p.state.RankKind = 5;
+    QString focusAfter;
+    EXPECT_EQ(p.showWith(ScreenId::frmNameOfSp,
+                         {{"frmNameOfSp",
+                           [&](QWidget* w) {
+                               named(w, "cmdHelp")->setFocus(Qt::TabFocusReason);
+                               click(w, "cmdHelp");  // returns when the help has closed
+                               if (QWidget* f = w->focusWidget()) focusAfter = f->objectName();
+                               p.host.endProgram();
+                           }},
+                          {"frmOrthSpHelp", clicks("cmdCancel")}}),
+              "");
+    EXPECT_EQ(str(focusAfter), "chk1");
 }
 
 // --- A screen shown again starts where it first started ---------------------------------------
