@@ -194,8 +194,11 @@ void Teller::kindsAndNames() {
                 t.name = spokenText(c);
                 break;
             case ControlType::Frame:
+                // Its title told as a text of the window, the frame a group with no name: a
+                // screen reader says a named group's role word after its name, before each
+                // control it enters, which would split the frame's question.
                 t.kind = ToldKind::Frame;
-                t.name = spokenText(c);
+                t.text = spokenText(c);
                 break;
             case ControlType::TextBox:
                 t.kind = ToldKind::TextBox;
@@ -293,7 +296,7 @@ void Teller::pauses() {
 void Teller::describe(std::size_t control, std::size_t text) {
     ToldControl& t = told_.controls[text];
     t.controlledBy = control;
-    join(told_.controls[control].description, t.name);
+    join(told_.controls[control].description, t.kind == ToldKind::Frame ? t.text : t.name);
     told_.controls[control].describedBy.push_back(text);
 }
 
@@ -366,8 +369,8 @@ void Teller::tellAfterKeyboardStart() {
         const ToldControl& t = told_.controls[i];
         if (isText(i) && !t.partOf && !t.controlledBy && !t.name.empty()) {
             describe(tellerOf(i, e), i);
-        } else if (c.type == ControlType::Frame && c.name != from.container) {
-            join(told_.controls[tellerOf(i, e)].description, t.name);
+        } else if (c.type == ControlType::Frame && c.name != from.container && !t.text.empty()) {
+            describe(tellerOf(i, e), i);
         } else if (isBox(c) && c.container != from.container) {
             // A box in a group of its own further down, as one that came up when an option
             // was chosen.
@@ -437,9 +440,11 @@ std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& c
     };
     for (const std::size_t i : told.readingOrder) {
         const ToldControl& t = told.controls[i];
-        const bool text = t.kind == ToldKind::Text || t.kind == ToldKind::ReferenceCaption;
+        const bool frame = t.kind == ToldKind::Frame;
+        const bool text = frame || t.kind == ToldKind::Text || t.kind == ToldKind::ReferenceCaption;
         const bool related = t.labelFor || t.controlledBy;
-        if (text && !t.hiddenFromTree && !related && countWords(t.name) >= 3) join(heard, t.name);
+        const std::string& words = frame ? t.text : t.name;
+        if (text && !t.hiddenFromTree && !related && countWords(words) >= 3) join(heard, words);
     }
     if (!told.keyboardStart) return heard;
     const std::size_t e = *told.keyboardStart;

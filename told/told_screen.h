@@ -27,7 +27,7 @@ enum class ToldKind : std::uint8_t {
     Box,               // a tick box or option button
     TextBox,
     Button,
-    Frame,      // a titled frame: its title is its name and its text
+    Frame,      // a titled frame: a group with no name, its title told as its text
     Container,  // a panel or line: a ground under other controls, with no name
 };
 
@@ -80,10 +80,11 @@ ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls,
                       const ToldScreen& onArrival);
 ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival);
 
-// What a screen reader says on arriving at the told screen: its texts that belong to no
-// control and have three words or more (shorter ones it leaves out, as captions of
-// something), in reading order, then, at the control where the keyboard starts, the names
-// of the frames it stands in, its name and its description; joined by blanks.
+// What a screen reader says on arriving at the told screen: its texts (frame titles among
+// them) that belong to no control and have three words or more (shorter ones it leaves
+// out, as captions of something), in reading order, then, at the control where the
+// keyboard starts, the names of the groups it stands in, its name and its description;
+// joined by blanks.
 std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls);
 
 }  // namespace brelin

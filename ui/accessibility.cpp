@@ -144,6 +144,23 @@ void TickBox::nextCheckState() {
     if (available_) QCheckBox::nextCheckState();
 }
 
+FrameBox::FrameBox(QWidget* parent) : QGroupBox(parent), title_(new FrameTitle(this)) {}
+
+// The title's text stands over the title the frame draws.
+void FrameBox::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    title_->setGeometry(
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this));
+}
+
+FrameTitle::FrameTitle(FrameBox* frame) : QWidget(frame) {
+    setObjectName(QStringLiteral("frameTitle"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
 QRect FrameBox::characterRect(int offset) const {
     const QString shown = title();
     if (offset < 0 || offset >= shown.size()) return {};
@@ -221,9 +238,14 @@ void applyToldScreen(const ToldScreen& told, const std::vector<QWidget*>& widget
                 if (!t.name.empty()) nameAs(w, toQString(t.name));
                 describeAs(w, toQString(t.description));
                 break;
+            case ToldKind::Frame:
+                if (auto* frame = qobject_cast<FrameBox*>(w)) {
+                    nameAs(frame->titleText(), toQString(t.text));
+                    frame->setTeller(widgetAt(widgets, t.controlledBy));
+                }
+                [[fallthrough]];
             case ToldKind::Box:
             case ToldKind::Button:
-            case ToldKind::Frame:
                 nameAs(w, toQString(t.name));
                 describeAs(w, toQString(t.description));
                 break;

@@ -91,13 +91,35 @@ class TickBox : public QCheckBox {
     bool available_ = true;
 };
 
-// A titled frame. Qt tells its title only as the frame's name, which a screen reader's
-// review of the window does not show: told here as its text as well.
+// A titled frame. Its title is told as a text of the window, where the frame draws it, and
+// the frame itself as a group with no name: a screen reader says a named group's name and
+// then its role word before each control it enters, which splits the question the frame
+// asks ("Was the name panel. Published in acceptable printed matter?").
 class FrameBox : public QGroupBox {
     Q_OBJECT
   public:
-    using QGroupBox::QGroupBox;
-    QRect characterRect(int offset) const;
+    explicit FrameBox(QWidget* parent = nullptr);
+    QRect characterRect(int offset) const;  // of the title, in the frame's coordinates
+    QWidget* titleText() const { return title_; }
+    // The control whose description tells the title, or null.
+    void setTeller(QWidget* teller) { teller_ = teller; }
+    QWidget* teller() const { return teller_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QWidget* title_;
+    QPointer<QWidget> teller_;
+};
+
+// The title of a FrameBox, standing where the frame draws it and drawing nothing itself:
+// the text a screen reader reads.
+class FrameTitle : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FrameTitle(FrameBox* frame);
+    FrameBox* frame() const { return static_cast<FrameBox*>(parentWidget()); }
 };
 
 // The caption beside a text box in a row, as a verdict's "See Article". Its name tells

@@ -297,10 +297,20 @@ class TickBoxFace : public QAccessibleWidget {
     TickBox* box() const { return static_cast<TickBox*>(widget()); }
 };
 
-// A titled frame, told as Qt tells a group box, its title also as its text.
-class FrameFace : public ToldWidget {
+// A titled frame: a group with no name and no text of its own; its title tells them.
+class FrameFace : public QAccessibleWidget {
   public:
-    explicit FrameFace(FrameBox* frame) : ToldWidget(frame, QAccessible::Grouping) {}
+    explicit FrameFace(FrameBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QString() : QAccessibleWidget::text(t);
+    }
+};
+
+// A frame's title: a text of the window, read only, where the frame draws it. Told by a
+// control's description, it says so as a label does.
+class FrameTitleFace : public ToldWidget {
+  public:
+    explicit FrameTitleFace(FrameTitle* title) : ToldWidget(title, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return told();
@@ -311,15 +321,26 @@ class FrameFace : public ToldWidget {
         const QRect r = frame()->characterRect(offset);
         return r.isNull() ? r : QRect(frame()->mapToGlobal(r.topLeft()), r.size());
     }
+    // Not labelled by its frame, as Qt has every widget in a group box: labelled, it would
+    // pass for a caption and go unread.
+    Relations relations(QAccessible::Relation match) const override {
+        Relations found = QAccessibleWidget::relations(
+            static_cast<QAccessible::Relation>(match & ~QAccessible::Label));
+        if ((match & QAccessible::Controller) && frame()->teller())
+            if (QAccessibleInterface* face =
+                    QAccessible::queryAccessibleInterface(frame()->teller()))
+                found.append({face, QAccessible::Controller});
+        return found;
+    }
 
   protected:
     QString told() const override {
-        const QString name = frame()->accessibleName();
+        const QString name = widget()->accessibleName();
         return name.isEmpty() ? frame()->title().simplified() : name;
     }
 
   private:
-    FrameBox* frame() const { return static_cast<FrameBox*>(widget()); }
+    FrameBox* frame() const { return static_cast<FrameTitle*>(widget())->frame(); }
 };
 
 QAccessibleInterface* describe(const QString& className, QObject* object) {
@@ -338,6 +359,8 @@ QAccessibleInterface* describe(const QString& className, QObject* object) {
         return new TickBoxFace(static_cast<TickBox*>(object));
     if (className == QLatin1String("brelin::FrameBox"))
         return new FrameFace(static_cast<FrameBox*>(object));
+    if (className == QLatin1String("brelin::FrameTitle"))
+        return new FrameTitleFace(static_cast<FrameTitle*>(object));
     return nullptr;
 }
 

@@ -330,15 +330,31 @@ TEST(ToldReferences, AVerdictsReferenceIsToldWithItsCaption) {
     expectTold({{ScreenId::frmInvalid, 5, 1980, "lblSeeArticle", "See Article 29, 30, 31"}});
 }
 
-// A frame tells its title as its name; a frame further down than the control where the
-// keyboard starts is told in that control's description.
-TEST(ToldFrames, AFrameTellsItsTitle) {
-    expectTold({
-        {ScreenId::frmPub, 5, 1980, "Frame1", "Was the name"},
-        {ScreenId::frmRank, 5, 1980, "fraRank", "What Rank is the Name?"},
-        {ScreenId::frmDescrPiecemeal, 5, 1980, "fra1",
+// A frame tells its title as a text of the window and has no name itself, whose role word
+// would split its question; a frame further down than the control where the keyboard
+// starts is told in that control's description.
+TEST(ToldFrames, AFrameTellsItsTitleAsAText) {
+    const struct {
+        ScreenId screen;
+        const char* frame;
+        const char* title;
+    } rows[] = {
+        {ScreenId::frmPub, "Frame1", "Was the name"},
+        {ScreenId::frmRank, "fraRank", "What Rank is the Name?"},
+        {ScreenId::frmDescrPiecemeal, "fra1",
          "Were all requirements for valid publication fulfilled"},
-    });
+    };
+    for (const auto& row : rows) {
+        Harness h;
+        const Screen& screen = inLook(h, row.screen, 5, 1980);
+        const ToldScreen told = toldScreen(screen);
+        const ToldControl& frame = told.controls[indexOf(screen, row.frame)];
+        EXPECT_EQ(frame.kind, ToldKind::Frame) << row.frame;
+        EXPECT_EQ(frame.name, "") << row.frame;
+        EXPECT_EQ(frame.text, row.title) << row.frame;
+        const std::string heard = heardOnArrival(told, screen.controls());
+        EXPECT_NE(heard.find(std::string(row.title) + " "), std::string::npos) << heard;
+    }
 }
 
 // Where the keyboard starts: the body's first control, the selected option of a group, the

@@ -394,6 +394,14 @@ std::string disagreement(QDialog* dlg, const Screen& screen, const ToldScreen& t
     if (t.labelFor && t.kind == ToldKind::Text)
         expect(relatedTo(face, QAccessible::Labelled, other(t.labelFor)),
                "does not label " + screen.controls()[*t.labelFor].name);
+    if (auto* frame = qobject_cast<FrameBox*>(w)) {
+        QAccessibleInterface* title = faceOf(frame->titleText());
+        expect(title->text(QAccessible::Name) == QString::fromStdString(t.text),
+               "titled \"" + str(title->text(QAccessible::Name)) + "\", told \"" + t.text + "\"");
+        if (t.controlledBy)
+            expect(relatedTo(title, QAccessible::Controller, other(t.controlledBy)),
+                   "title not controlled by " + screen.controls()[*t.controlledBy].name);
+    }
     if (auto* text = qobject_cast<ScreenText*>(w)) {
         std::vector<QWidget*> rest, finishing;
         for (const auto& part : text->rest()) rest.push_back(part.data());
@@ -570,14 +578,23 @@ TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
             ++frames;
             const std::string where =
                 std::string(screen.name()) + " (" + v.label + ") " + str(g->objectName());
-            QAccessibleTextInterface* text = faceOf(g)->textInterface();
+            // The title is a text of the window, drawn where the frame draws it; the frame
+            // a group with no name, whose role word would split its question.
+            auto* title = g->findChild<QWidget*>(QStringLiteral("frameTitle"));
+            ASSERT_NE(title, nullptr) << where;
+            QAccessibleInterface* face = faceOf(title);
+            EXPECT_EQ(face->role(), QAccessible::StaticText) << where;
+            QAccessibleTextInterface* text = face->textInterface();
             ASSERT_NE(text, nullptr) << where;
             EXPECT_EQ(text->text(0, text->characterCount()).simplified(), g->title().simplified())
                 << where;
             const QRect first = text->characterRect(0);
+            EXPECT_TRUE(face->rect().contains(first)) << where;
             const QRect frame(g->mapToGlobal(QPoint(0, 0)), g->size());
-            EXPECT_TRUE(frame.contains(first)) << where;
-            EXPECT_EQ(said(faceOf(g)), g->title().simplified()) << where;
+            EXPECT_TRUE(frame.contains(face->rect())) << where;
+            EXPECT_EQ(said(face), g->title().simplified()) << where;
+            EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << where;
+            EXPECT_EQ(said(faceOf(g)), "") << where;
         }
     });
     EXPECT_GT(frames, 10);

@@ -44,9 +44,10 @@ QString withoutMark(const std::string& caption) {
 }
 
 // The name a screen reader is given for control i: its caption without the access-key
-// mark, or the name the record gives it. A label in a row beside a text box is told with
-// the box's text after it (a verdict's summary then says its reference); a label that
-// stands beside a bare box named by its words is told only as that box's name.
+// mark, or the name the record gives it; none for a frame, whose title is a text. A label in a row
+// beside a text box is told with the box's text after it (a verdict's summary then says its
+// reference); a label that stands beside a bare box named by its words is told only as that box's
+// name.
 //
 // A sentence the record splits over labels is told whole by its first label: a label that
 // follows another in the same row (no other text or control shown between them), one that
@@ -113,6 +114,7 @@ QString expectedName(const Screen& screen, std::size_t i) {
     const auto& controls = screen.controls();
     const Control& c = controls[i];
     QString name = withoutMark(c.accessibleName.empty() ? c.caption : c.accessibleName);
+    if (c.type == ControlType::Frame) return {};  // its title is told as a text of its own
     if (c.type == ControlType::Label) {
         const auto told = sentences(screen);
         if (auto it = told.find(i); it != told.end()) return it->second;
