@@ -26,9 +26,9 @@ void ScreenDialog::showEvent(QShowEvent* event) {
 }
 
 void ScreenDialog::place() {
-    if (placement_ == Placement::SystemDefault) return;
     placedWith_ = frameOf(this);
     checkFrame_ = true;
+    if (placement_ == Placement::SystemDefault) return;
     placeWindow(this, placement_, reference_);
 }
 
@@ -38,14 +38,21 @@ void ScreenDialog::place() {
 bool ScreenDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && checkFrame_) {
         checkFrame_ = false;
-        if (frameOf(this) != placedWith_) placeWindow(this, placement_, reference_);
+        if (frameOf(this) != placedWith_) {
+            if (refit_) refit_();
+            placeWindow(this, placement_, reference_);
+        }
     }
     return QDialog::event(event);
 }
 
 ScreenDialog* makeScreenDialog(const Screen& screen) {
-    auto* dlg =
-        new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A fixed size alone leaves a window on Windows its sizing border, whose edges offer to
+    // size it: a fixed screen asks for a border without one. Other systems keep a window at
+    // its fixed size whatever its border, and pass the hint by.
+    if (screen.border == Border::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    auto* dlg = new ScreenDialog(nullptr, flags);
     dlg->setObjectName(toQString(std::string(screen.name())));
     dlg->setWindowTitle(toQString(screen.caption));
     dlg->setModal(true);

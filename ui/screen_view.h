@@ -9,6 +9,8 @@
 #include "told_screen.h"
 
 class QDialog;
+class QLayout;
+class QScrollArea;
 class QWidget;
 
 namespace brelin {
@@ -44,6 +46,8 @@ class ScreenView {
     void bindButton(std::size_t i);
     void update();  // the widgets from the record
     void fit();
+    void resizeTo(int width, int height, QLayout* layout);
+    void scrollContent();
     void tell();                     // screen readers told what the record holds now
     QWidget* keyboardStart() const;  // where the keyboard starts, as the screen stands
 
@@ -53,6 +57,9 @@ class ScreenView {
     ToldScreen arrival_;                    // told as the keyboard last came to the screen
     std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
     bool sized_ = false;
+    bool shownOnScreen_ = false;     // shown for real once: sized to the room it shows in
+    QScrollArea* scroll_ = nullptr;  // the view its content scrolls in, where it needs one
+    QWidget* band_ = nullptr;        // the band kept below that view
     bool syncing_ = false;
     bool focusRequested_ = false;  // the last sync put the focus where the screen asked
 };
