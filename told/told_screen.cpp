@@ -278,18 +278,20 @@ void Teller::sentences() {
     }
 }
 
-// A text with no closing stop, read before another, is said with a full stop after it, as
-// a screen reader marks a pause itself: read one after another, the two would run together.
-// Its text for review stays as drawn.
+// A text with no closing stop, read before another text or a frame's title, is said with a
+// full stop after it, as a screen reader marks a pause itself: arriving at a window, it
+// reads the window's texts one after another, whatever controls stand between them, and
+// the two would run together. Its text for review stays as drawn.
 void Teller::pauses() {
     std::optional<std::size_t> before;
     for (const std::size_t i : told_.readingOrder) {
         const ToldControl& t = told_.controls[i];
-        if (isContainer(controls_[i]) || t.partOf) continue;  // a part ends its sentence
-        const bool apart = isText(i) && !t.name.empty();
-        if (before && apart && !endsWithPause(told_.controls[*before].name))
+        const bool title = t.kind == ToldKind::Frame && !t.text.empty();
+        const bool text = isText(i) && !t.partOf && !t.name.empty();  // a part ends its sentence
+        if (!title && !text) continue;
+        if (before && !endsWithPause(told_.controls[*before].name))
             told_.controls[*before].name += '.';
-        before = apart ? std::optional<std::size_t>(i) : std::nullopt;
+        before = text ? std::optional<std::size_t>(i) : std::nullopt;
     }
 }
 

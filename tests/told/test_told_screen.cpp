@@ -243,6 +243,11 @@ TEST(ToldSentences, AHeadingOrTitleIsToldWithThePauseAndTheLineItStandsApartBy) 
         ScreenKind::Question, {label("lblQuery", "Is it so"), small, label("lblNote", "a note")});
     EXPECT_EQ(fixture.controls[0].name, "Is it so a note.");
     EXPECT_EQ(fixture.controls[1].name, "Small print");
+    // And before a frame's title, whatever stands between: read on arrival, one runs into
+    // the other.
+    Harness species;
+    const Screen& epithet = inLook(species, ScreenId::frmNameOfSp, 5, 1980);
+    EXPECT_EQ(toldScreen(epithet).controls[indexOf(epithet, "lblinfo")].name, "Tick box if true.");
 }
 
 // A colon leads on to the text after it, as a sentence does that has not ended.

@@ -54,7 +54,8 @@ QString withoutMark(const std::string& caption) {
 // does not end with a full stop, question or exclamation mark, finishes its sentence and
 // has no name of its own. Where it does not go on with the words before it (after a colon,
 // in a bracket, or in lower case), it starts a line: a full stop marks the pause before it,
-// as one does after a text with no closing stop that another follows. The question before
+// as one does after a text with no closing stop that another text or a frame's title
+// follows, whatever stands between. The question before
 // a text box is told only as the box's name.
 bool isShowing(const Screen& screen, const Control& c) {
     for (const Control* in = &c; in;
@@ -77,6 +78,7 @@ std::map<std::size_t, QString> sentences(const Screen& screen) {
                !withoutMark(controls[i].caption).isEmpty();
     };
     std::map<std::size_t, QString> told;
+    std::vector<std::size_t> read;  // the texts' heads and the frames' titles, in reading order
     for (Place place : {Place::Hint, Place::Flow, Place::Foot}) {
         std::size_t prev = controls.size(), head = controls.size();
         for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -98,14 +100,21 @@ std::map<std::size_t, QString> sentences(const Screen& screen) {
                 told[head] += QString(goesOn || paused ? " " : ". ") + words;
                 told[i] = QString();
             } else if (plain(i)) {
-                if (prev < controls.size() && plain(prev) && !told[head].isEmpty() &&
-                    !QStringLiteral(".?!:;,").contains(told[head].back()))
-                    told[head] += u'.';
                 head = i;
                 told[i] = words;
+                read.push_back(i);
+            } else if (c.type == ControlType::Frame && !words.isEmpty()) {
+                read.push_back(controls.size());  // a frame's title, read as a text
             }
             prev = i;
         }
+    }
+    // Read one after another on arrival, whatever stands between them: a pause after each
+    // text with no closing stop before the next.
+    for (std::size_t k = 0; k + 1 < read.size(); ++k) {
+        if (read[k] == controls.size()) continue;
+        QString& name = told[read[k]];
+        if (!name.isEmpty() && !QStringLiteral(".?!:;,").contains(name.back())) name += u'.';
     }
     return told;
 }
