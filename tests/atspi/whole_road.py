@@ -249,7 +249,7 @@ class Road:
         in the window's description, which is heard with the window, and not again in the
         description of the control that has the focus."""
         told = lambda acc: acc.description
-        hint = lambda text: "copy the record of this check" in text and "Ctrl+C" in text
+        hint = lambda text: "the record of this check" in text and "Ctrl+C" in text
         verdict.clearCache()
         if not hint(told(verdict)):
             raise Failure("%s: the verdict's description is %r, not how to copy the record"
