@@ -165,9 +165,10 @@ bool HurriedHands::judgeKey(QWindow* window, const QKeyEvent& event) {
     it->released = false;
     if (!repeat) it->window = window;
 
-    if (!window->isVisible()) {
-        // Typed before the program took the key that hid this window: meant for the screen
-        // that follows, where only typing may go, in its order.
+    if (!window->isVisible() || window == keeper_) {
+        // Typed before the program took the key that hid this window, or while the keeper
+        // held the keyboard between two screens: meant for the screen that follows, where
+        // only typing may go, in its order.
         if (!repeat && printable(event)) handOn(event);
         return true;
     }

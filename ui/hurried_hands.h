@@ -46,6 +46,9 @@ class HurriedHands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     int clicksDropped() const { return clicksDropped_; }
+    // A window of the program's that only holds the keyboard while the screens change: keys
+    // that come to it are taken as keys that come to a window after it hid.
+    void setKeeper(QWindow* keeper) { keeper_ = keeper; }
 
   private:
     struct Held {  // a key as last seen: down, or released at a time
@@ -71,6 +74,7 @@ class HurriedHands : public QObject {
     void heard(quint64 time);
     std::optional<quint64> now() const;
 
+    QPointer<QWindow> keeper_;
     std::vector<Held> held_;
     std::vector<Showing> showings_;
     struct {

@@ -9,6 +9,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+
+#ifdef BRELIN_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "focus_mark.h"
 #include "hurried_hands.h"
@@ -22,7 +28,37 @@ QtHost::QtHost() {
         hurriedHands_ = std::make_unique<HurriedHands>();
         qApp->installEventFilter(hurriedHands_.get());
         focusMarks_ = std::make_unique<FocusMarks>();
+        keepKeyboard();
     }
+}
+
+// Between a screen hiding and the next one taking the keyboard no window of the program's
+// would be on the screen: the window system gives the keys typed then to some other window,
+// or none, and they are lost. A window of one pixel, out of sight and out of the window
+// manager's hands, takes the keyboard for that while. On X11 only: elsewhere the keyboard
+// stays with the program.
+void QtHost::keepKeyboard() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    keyboardKeeper_ = std::make_unique<QWindow>();
+    keyboardKeeper_->setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
+    keyboardKeeper_->setGeometry(-16, -16, 1, 1);
+    keyboardKeeper_->setTitle(QStringLiteral(" "));  // with none, Qt would give the program's name
+    keyboardKeeper_->show();
+#ifdef BRELIN_XCB
+    // Not one of the program's windows for tools that look for them by process: only the
+    // screens are.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* x = x11->connection();
+        static constexpr char kPid[] = "_NET_WM_PID";
+        if (xcb_intern_atom_reply_t* reply =
+                xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, sizeof kPid - 1, kPid), nullptr)) {
+            xcb_delete_property(x, static_cast<xcb_window_t>(keyboardKeeper_->winId()),
+                                reply->atom);
+            std::free(reply);
+        }
+    }
+#endif
+    hurriedHands_->setKeeper(keyboardKeeper_.get());
 }
 
 QtHost::~QtHost() = default;
@@ -97,6 +133,7 @@ void QtHost::takeTypingAhead(QDialog* dialog) {
         if (!view || view->dialog() == dialog || view->dialog()->isVisible()) continue;
         if (QWindow* hidden = view->dialog()->windowHandle()) hidden->setTransientParent(front);
     }
+    if (keyboardKeeper_) keyboardKeeper_->setTransientParent(front);
 }
 
 QDialog* QtHost::layOut(Screen& screen) {
@@ -119,8 +156,21 @@ QImage QtHost::picture(Screen& screen) {
 // Hiding ends the dialog's exec() as done() would, but keeps its native window: done()
 // closes the window, so every showing would build a new one, and the platform keeps
 // bookkeeping for each window it has flushed.
+//
+// The last screen up that hides with the keyboard hands it to the keeper first, which keeps
+// it until the next screen takes it as it comes up. A screen that hides over another (a
+// help screen over its question) leaves the keyboard to the toolkit, which gives it back to
+// the screen below.
 void QtHost::hideScreen(Screen& screen) {
-    if (ScreenView* view = built(screen)) view->dialog()->hide();
+    ScreenView* view = built(screen);
+    if (!view) return;
+    QWindow* window = view->dialog()->windowHandle();
+    const bool last = std::none_of(views_.begin(), views_.end(), [view](const auto& other) {
+        return other && other.get() != view && other->dialog()->isVisible();
+    });
+    if (keyboardKeeper_ && last && window && window == QGuiApplication::focusWindow())
+        keyboardKeeper_->requestActivate();
+    view->dialog()->hide();
 }
 
 // A help screen closed over this one, which was activated again: it starts anew where its

@@ -10,6 +10,7 @@
 
 class QDialog;
 class QImage;
+class QWindow;
 
 namespace brelin {
 
@@ -52,11 +53,14 @@ class QtHost : public Host {
     ScreenView* built(const Screen& screen) const;
     void standOver(QDialog* dialog, const Screen& screen);
     void takeTypingAhead(QDialog* dialog);
+    void keepKeyboard();
 
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
     // Keeps a hurried hand's clicks and keys from a screen it has not seen yet.
     std::unique_ptr<HurriedHands> hurriedHands_;
     std::unique_ptr<FocusMarks> focusMarks_;  // a ring around the control with the focus
+    // Holds the keyboard from the moment a screen hides until the next one takes it.
+    std::unique_ptr<QWindow> keyboardKeeper_;
     bool ended_ = false;
     int showings_ = 0;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The real program driven by a hurried, unsteady or slow hand: double-clicks, triple clicks and
 a shaky second click, keys held down, access keys followed at once by a click or another key,
-digits typed right after an access key, and a click on a new screen with the desktop set for
-slow double-clicks.
+digits typed right after an access key, a click on a new screen with the desktop set for slow
+double-clicks, and a year typed at once after the key that first opens its screen.
 
     hurried_hands.py PROGRAM [--window-manager] [CASE ...]
 
@@ -173,6 +173,31 @@ def digits_after_access_key_reach_the_year_box(pause):
     return case
 
 
+def year_typed_at_once_on_first_showing(times):
+    """On frmRank, Return and the year typed at once, 30 ms a key: the year screen comes up
+    for the first time, which takes the program longest, while the digits are typed. Each
+    digit reaches the year box in order, so 1980 passes with no message and frmConserve
+    comes. The first digit falls between the old window going and the new one taking the
+    keyboard now and then only, so the case is tried `times` times, the program started
+    afresh each time."""
+    def case(desk, program):
+        for attempt in range(1, times + 1):
+            desk.run_program(program)
+            desk.alone("Brelin Version 6")
+            desk.focus("Brelin Version 6")
+            desk.keys("key", "alt+n")
+            desk.alone("frmRank")
+            desk.keys("key", "Return", "type", "--delay", "30", "1980")
+            desk.alone(YEAR_SCREEN)
+            time.sleep(0.3)
+            desk.keys("key", "Return")
+            try:
+                desk.alone("frmConserve")
+            except Failure as f:
+                raise Failure("attempt %d of %d: %s" % (attempt, times, f))
+    return case
+
+
 def held_key_answers_one_screen(key):
     """Species, 1980, on frmConserve: the key held down a second, past the desktop's repeat
     delay, answers frmConserve alone; frmNameOfSp comes and stays."""
@@ -230,6 +255,7 @@ CASES = {
     "digits_30ms_after_access_key": digits_after_access_key_reach_the_year_box("0.03"),
     "digits_70ms_after_access_key": digits_after_access_key_reach_the_year_box("0.07"),
     "digits_100ms_after_access_key": digits_after_access_key_reach_the_year_box("0.1"),
+    "year_typed_at_once_on_first_showing": year_typed_at_once_on_first_showing(12),
 }
 
 
