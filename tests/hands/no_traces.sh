@@ -22,6 +22,15 @@ mkdir -p "$work/home" "$work/tmp"
 start_private_x "$work" || exit 1
 display=$DISPLAY
 
+# Where the system's font cache is out of date, as in a system just installed whose last font
+# package changed a font folder after the cache was made, fontconfig keeps a cache of its own
+# in the home of any program that reads fonts. The desktop's first such program made it: here
+# fc-list, before the program starts, so that what is in the home then is the home's own.
+if command -v fc-list >/dev/null; then
+  env -i PATH="/usr/bin:/bin" HOME="$work/home" TMPDIR="$work/tmp" fc-list >/dev/null 2>&1
+fi
+before=$(find "$work/home" "$work/tmp" -mindepth 1 | sort)
+
 # Only what a bare desktop session without a bus or runtime folder would hand over, and the
 # sanitizers' settings of a sanitizer build.
 sanitizers=()
@@ -77,7 +86,7 @@ made=$(grep -E 'mkdir(at)?\(' "$work/trace" | grep -v ' = -1 ')
 written=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' "$work/trace" | grep -v ' = -1 ' |
   grep -v -E '"/dev/(null|tty|shm/[^"]*)"|"/dev/dri/')
 [ -z "$written" ] || { echo "FAILED: files opened for writing:"; echo "$written"; failed=1; }
-left=$(find "$work/home" "$work/tmp" -mindepth 1)
+left=$(comm -13 <(printf '%s\n' "$before") <(find "$work/home" "$work/tmp" -mindepth 1 | sort) | sed '/^$/d')
 [ -z "$left" ] || { echo "FAILED: left in the home or temporary folder:"; echo "$left"; failed=1; }
 [ "$failed" -eq 0 ] && echo "1 passed, 0 failed"
 exit $failed
