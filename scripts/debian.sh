@@ -137,10 +137,10 @@ deb=$out/brelin_${version}_$arch.deb
     exit 1
   }
 
-# The .changes names the .dsc and every .deb, and lintian judges each of them.
+# The .changes names the .dsc and every .deb, and lintian judges each of them. A tag the
+# packaging overrides, with its reason, in debian/*lintian-overrides does not count.
 status=0
-lintian --pedantic --info --display-experimental --show-overrides --fail-on error,warning \
-  "$changes" ||
+lintian --pedantic --info --display-experimental --fail-on error,warning "$changes" ||
   status=$?
 if [ "$status" -ne 0 ]; then
   echo "debian: lintian found errors or warnings (exit $status, above)"

@@ -12,6 +12,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 . "$repo/tests/install/common.sh"
 cd "$repo"
+scripts/debian-setup.sh
 need hardening-check devscripts
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
