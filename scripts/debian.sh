@@ -10,7 +10,8 @@
 # own apt uses, and kept in BRELIN_CACHE (default: brelin/ in the user's cache folder) with
 # the packages it downloaded; each build unpacks it afresh. It is refreshed when a day old.
 # DEB_BUILD_OPTIONS is passed on (nocheck, parallel=N); BRELIN_JOBS sets the parallel jobs
-# (default: one a processor). Needs root for the chroot: through sudo when not root.
+# (default: one a processor); BRELIN_DEBIAN_BUILDDIR the folder inside the chroot that it
+# builds in (default: /build). Needs root for the chroot: through sudo when not root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-debian

@@ -32,7 +32,7 @@ build() {
 start=$SECONDS
 build "$work/first" BRELIN_JOBS="$jobs"
 echo "built and tested in the chroot in $((SECONDS - start)) s; lintian said:"
-sed -n '/^[EWIPX]: /p;/^N: /p' "$work/first.log"
+sed -n '/^[EWIPXO]: /p' "$work/first.log"
 debs=("$work"/first/brelin_*_"$(dpkg --print-architecture)".deb)
 deb=${debs[0]}
 [ -f "$deb" ] || fail "the chroot build left no brelin_*.deb"
@@ -63,7 +63,7 @@ fi
 # tarball, beside the upstream changelog that both hold, and lintian's override of the note
 # that the first upload closes no ITP bug (there is none yet).
 listing() {
-  dpkg-deb -c "$1" | awk '{ print $1, $2, $6 }' | sort -k3
+  dpkg-deb -c "$1" | awk '$6 != "./" { print $1, $2, $6 }' | sort -k3
 }
 additions=(./usr/share/doc/brelin/changelog.Debian.gz ./usr/share/lintian/
   ./usr/share/lintian/overrides/ ./usr/share/lintian/overrides/brelin)
