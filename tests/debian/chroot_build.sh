@@ -92,14 +92,16 @@ for field in Package Section Priority Maintainer Description; do
     fail "$field differs: the chroot's $(dpkg-deb -f "$deb" $field), CPack's $(dpkg-deb -f "$cpack" $field)"
 done
 
-# The same hardening, and none missing.
+# The same hardening, and none missing of what Debian 12 hardens with. Control-flow
+# protection is not in Debian 12's flags (dpkg-buildflags has it from Debian 13 on), nor in
+# the project's own: hardening-check still shows whether it is there, alike for both.
 for which in cpack debian; do
   package=$cpack
   [ "$which" = debian ] && package=$deb
   mkdir "$work/$which"
   dpkg-deb -x "$package" "$work/$which"
   status=0
-  hardening-check "$work/$which/usr/bin/brelin" | tail -n +2 >"$work/$which.hardening" || status=$?
+  hardening-check --nocfprotection "$work/$which/usr/bin/brelin" | tail -n +2 >"$work/$which.hardening" || status=$?
   echo "$status" >"$work/$which.status"
 done
 diff -u "$work/cpack.hardening" "$work/debian.hardening" ||
