@@ -12,8 +12,9 @@ packages=(
   libqt6svg6 fonts-liberation2 fonts-urw-base35
   # The real program under a private X server, driven from the keyboard and the pointer; its
   # system calls traced for files and programs it must not touch; its clipboard read with
-  # xclip and kept after it ends by a clipboard manager written with python3-xlib.
-  xvfb xauth xdotool strace xclip python3-xlib
+  # xclip and kept after it ends by a clipboard manager written with python3-xlib; the fonts
+  # it reads listed once by fontconfig before it starts, as a desktop does.
+  xvfb xauth xdotool strace xclip python3-xlib fontconfig
   # The screens under a window manager, read from outside (window properties, pictures of
   # windows), and the dark desktop looks they are checked under: a qt6ct colour scheme and
   # the Adwaita styles.

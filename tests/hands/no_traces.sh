@@ -28,6 +28,17 @@ check() {
   rm -rf "$work/home" "$work/tmp" "$work/cwd" "$work/trace"
   mkdir -p "$work/home" "$work/tmp" "$work/cwd"
 
+  # Where the system's font cache is out of date, as in a system just installed whose last
+  # font package changed a font folder after the cache was made, fontconfig keeps a cache of
+  # its own in the home of any program that reads fonts. The desktop's first such program
+  # made it: here fc-list, before the program starts, so that what is in the home then is the
+  # home's own.
+  if command -v fc-list >/dev/null; then
+    env -i PATH="/usr/bin:/bin" HOME="$work/home" TMPDIR="$work/tmp" fc-list >/dev/null 2>&1
+  fi
+  local before
+  before=$(find "$work/home" "$work/tmp" "$work/cwd" -mindepth 1 | sort)
+
   # Only what a bare desktop session without a bus or runtime folder would hand over, and the
   # sanitizers' settings of a sanitizer build.
   sanitizers=()
@@ -82,7 +93,8 @@ check() {
   written=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' "$work/trace" | grep -v ' = -1 ' |
     grep -v -E '"/dev/(null|tty|shm/[^"]*)"|"/dev/dri/')
   [ -z "$written" ] || { echo "FAILED $what: files opened for writing:"; echo "$written"; failed=1; }
-  left=$(find "$work/home" "$work/tmp" "$work/cwd" -mindepth 1)
+  left=$(comm -13 <(printf '%s\n' "$before") <(find "$work/home" "$work/tmp" "$work/cwd" -mindepth 1 | sort) |
+    sed '/^$/d')
   [ -z "$left" ] || { echo "FAILED $what: left in the home, temporary or working folder:"; echo "$left"; failed=1; }
   [ "$failed" -eq 0 ] && echo "passed $what"
   return $failed
