@@ -1,0 +1,138 @@
+// Writes the flow tests' road tables as JSON, for the page's tests to replay in a browser:
+// every road that a flow test runs from the title screen and that the scripted host follows
+// to its end, with the year the test's clock reads, how the road ended and, where it ends
+// on a verdict's Exit, the record of the check as the desktop program gives it.
+//
+// The tables stay where they are, in the flow tests, which this program links and runs. It
+// sees each road as the tests hand it to the harness: the harness's constructor, the host's
+// append and the harness's run are wrapped at link time (the linker's --wrap), so that
+// neither the tables nor the scripted host know of this program.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "screen_json.h"
+#include "scripted_host.h"
+
+using brelin::test::Answer;
+using brelin::test::Harness;
+using brelin::test::ScriptedHost;
+
+namespace {
+
+struct Seen {
+    std::vector<Answer> script;
+    int year = 0;
+};
+
+std::map<const ScriptedHost*, Seen> seen;
+std::vector<std::string> roads;
+
+// The day every exported record is dated; the page's tests set the browser's clock to it.
+constexpr brelin::CalendarDate kRecordDate{2026, 3, 14};
+
+std::string currentTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? std::string(info->test_suite_name()) + "." + info->name() : std::string();
+}
+
+bool endsOnVerdictExit(Harness& h) {
+    const auto& shown = h.host.shown();
+    if (shown.empty() || !h.host.exited()) return false;
+    for (std::size_t id = 0; id < brelin::kScreenCount; ++id) {
+        const auto screen = static_cast<brelin::ScreenId>(id);
+        if (brelin::screenName(screen) == shown.back())
+            return h.context.built(screen) &&
+                   h.context.screen(screen).kind() == brelin::ScreenKind::Verdict;
+    }
+    return false;
+}
+
+void exportRoad(Harness& h, const Seen& road) {
+    if (road.script.empty() || road.script.front().screen != "frmBotSplash") return;
+    std::string out = "{\"test\":" + brelin::jsonString(currentTest());
+    out += ",\"year\":" + std::to_string(road.year);
+    out += ",\"exited\":";
+    out += h.host.exited() ? "true" : "false";
+    out += ",\"stopped\":";
+    out += h.host.stopped() ? "true" : "false";
+    out += ",\"record\":";
+    out += endsOnVerdictExit(h) ? brelin::jsonString(h.host.record().text()) : "null";
+    out += ",\"road\":[";
+    for (std::size_t i = 0; i < road.script.size(); ++i) {
+        if (i) out += ',';
+        out += "[" + brelin::jsonString(road.script[i].screen) + "," +
+               brelin::jsonString(road.script[i].actions) + "]";
+    }
+    out += "]}";
+    roads.push_back(out);
+}
+
+}  // namespace
+
+extern "C" {
+
+void __real__ZN6brelin4test7HarnessC1ESt6vectorINS0_6AnswerESaIS3_EEi(Harness*,
+                                                                      std::vector<Answer>*, int);
+void __real__ZN6brelin4test7HarnessC2ESt6vectorINS0_6AnswerESaIS3_EEi(Harness*,
+                                                                      std::vector<Answer>*, int);
+void __real__ZN6brelin4test12ScriptedHost6appendESt6vectorINS0_6AnswerESaIS3_EE(
+    ScriptedHost*, std::vector<Answer>*);
+void __real__ZN6brelin4test7Harness3runB5cxx11Ev(std::string*, Harness*);
+
+// The script reaches the constructor as a pointer to the caller's copy, which the caller
+// destroys: the wrapper reads it before handing it on.
+void __wrap__ZN6brelin4test7HarnessC1ESt6vectorINS0_6AnswerESaIS3_EEi(Harness* self,
+                                                                      std::vector<Answer>* script,
+                                                                      int year) {
+    Seen road{*script, year};
+    __real__ZN6brelin4test7HarnessC1ESt6vectorINS0_6AnswerESaIS3_EEi(self, script, year);
+    seen[&self->host] = road;
+}
+
+void __wrap__ZN6brelin4test7HarnessC2ESt6vectorINS0_6AnswerESaIS3_EEi(Harness* self,
+                                                                      std::vector<Answer>* script,
+                                                                      int year) {
+    Seen road{*script, year};
+    __real__ZN6brelin4test7HarnessC2ESt6vectorINS0_6AnswerESaIS3_EEi(self, script, year);
+    seen[&self->host] = road;
+}
+
+void __wrap__ZN6brelin4test12ScriptedHost6appendESt6vectorINS0_6AnswerESaIS3_EE(
+    ScriptedHost* self, std::vector<Answer>* more) {
+    auto& script = seen[self].script;
+    script.insert(script.end(), more->begin(), more->end());
+    __real__ZN6brelin4test12ScriptedHost6appendESt6vectorINS0_6AnswerESaIS3_EE(self, more);
+}
+
+// A returned string is built in the caller's room, whose address comes first.
+void __wrap__ZN6brelin4test7Harness3runB5cxx11Ev(std::string* result, Harness* self) {
+    self->context.dateClock = [] { return kRecordDate; };
+    __real__ZN6brelin4test7Harness3runB5cxx11Ev(result, self);
+    const auto it = seen.find(&self->host);
+    if (result->empty() && it != seen.end()) exportRoad(*self, it->second);
+    if (it != seen.end()) seen.erase(it);
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: export_roads <roads.json>\n";
+        return 2;
+    }
+    ::testing::GTEST_FLAG(brief) = true;
+    const int failed = RUN_ALL_TESTS();
+    std::ofstream out(argv[1]);
+    out << "[\n";
+    for (std::size_t i = 0; i < roads.size(); ++i) out << (i ? ",\n" : "") << roads[i];
+    out << "\n]\n";
+    std::cerr << roads.size() << " roads written to " << argv[1] << "\n";
+    return failed ? 1 : 0;
+}
