@@ -33,16 +33,6 @@ std::string collapsed(std::string_view text) {
     return out;
 }
 
-// A button's caption without its access-key mark ("&Yes", "E&xit"); "&&" stands for "&".
-std::string withoutAccessKey(std::string_view caption) {
-    std::string out;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        out += caption[i];
-    }
-    return out;
-}
-
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (const auto& part : parts) {

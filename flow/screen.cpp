@@ -309,4 +309,43 @@ std::string displayText(std::string_view stored) {
     return out;
 }
 
+std::string withoutAccessKey(std::string_view caption) {
+    std::string out;
+    out.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string collapsedBlanks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool blank = false;
+    for (const char c : text) {
+        if (isBlank(c)) {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out += ' ';
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string spokenText(const Control& control) {
+    if (!control.accessibleName.empty()) return control.accessibleName;
+    return collapsedBlanks(withoutAccessKey(control.caption));
+}
+
 }  // namespace brelin

@@ -243,4 +243,12 @@ Control hidden(Control control);
 // push the text onto the label's second line.
 std::string displayText(std::string_view stored);
 
+// A caption without its access-key mark ("&Yes", "E&xit"); "&&" stands for one '&'.
+std::string withoutAccessKey(std::string_view caption);
+
+// A control's words as a screen reader says them: the record's accessible name where it
+// gives one, else its caption without the access-key mark, its blanks and line breaks run
+// together into single blanks, none at either end. Every host says a control the same way.
+std::string spokenText(const Control& control);
+
 }  // namespace brelin
