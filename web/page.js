@@ -154,6 +154,10 @@ var brelinPage = (function () {
     box.style.color = c.foreground;
     box.value = c.caption;
     box.addEventListener('input', () => report(view, `text\t${c.name}\t${box.value}`));
+    // A text there to be read, not typed over, is not selected when the keyboard comes to it.
+    box.addEventListener('focus', () => {
+      if (box.dataset.selectsText === 'no') box.setSelectionRange(box.value.length, box.value.length);
+    });
     return box;
   }
 
@@ -318,7 +322,7 @@ var brelinPage = (function () {
       outer.classList.toggle('keep', !c.visible && c.keepsSpace);
       switch (c.type) {
         case 'label':
-          if (part.el.textContent !== c.text) part.el.textContent = c.text;
+          if (part.el.textContent !== c.text || part.el.childElementCount) part.el.textContent = c.text;
           break;
         case 'checkbox':
         case 'option':
@@ -352,29 +356,59 @@ var brelinPage = (function () {
     tell(view, rec);
   }
 
-  // What each control tells a screen reader, where the rules say more than the page's own
-  // elements do.
-  function tell(view, rec) {
-    const described = [];
-    for (const c of rec.controls) {
-      const part = view.parts.get(c.name);
-      if (c.type === 'label' && c.referenceBox) {
-        const box = view.parts.get(c.referenceBox);
-        if (box) box.el.setAttribute('aria-labelledby', part.el.id);
-      }
-      if (c.type === 'label' && c.visible && !c.captionOf && !c.referenceBox) described.push(part.el.id);
-    }
-    if (rec.told) {
-      applyTold(view, rec.told);
-      return;
-    }
-    if (described.length) view.el.setAttribute('aria-describedby', described.join(' '));
-    else view.el.removeAttribute('aria-describedby');
-  }
+  const told = ['aria-label', 'aria-labelledby', 'aria-describedby', 'aria-description', 'aria-hidden'];
 
-  function applyTold(view, told) {
-    void view;
-    void told;
+  // What each control tells a screen reader, as the told screen has it: the page's elements
+  // carry its names, descriptions and relations, and leave out what it leaves out.
+  function tell(view, rec) {
+    for (const part of view.parts.values()) {
+      for (const el of [part.box || part.el, part.caption]) if (el) told.forEach((a) => el.removeAttribute(a));
+    }
+    view.keyboardStart = '';
+    if (!rec.told) return;
+    const byName = new Map(rec.told.controls.map((t) => [t.control, t]));
+    const idOf = (name) => {
+      const part = view.parts.get(name);
+      return part ? (part.box || part.el).id : '';
+    };
+    const words = (text) => text.replace(/\s+/g, ' ').trim();
+    for (const t of rec.told.controls) {
+      const part = view.parts.get(t.control);
+      if (!part) continue;
+      const el = part.box || part.el;
+      if (t.kind === 'box' || t.kind === 'textBox' || t.kind === 'button') {
+        el.setAttribute('aria-label', t.name);
+        if (t.labelledBy) el.setAttribute('aria-labelledby', idOf(t.labelledBy));
+        // A caption beside its box is the box's name, told once: by the box.
+        if (part.caption) part.caption.setAttribute('aria-hidden', 'true');
+        const joined = t.describedBy.map((n) => byName.get(n).name).join(' ');
+        if (t.describedBy.length && words(joined) === words(t.description))
+          el.setAttribute('aria-describedby', t.describedBy.map(idOf).join(' '));
+        else if (t.description) el.setAttribute('aria-description', t.description);
+        if (t.kind === 'textBox') el.dataset.selectsText = t.selectsText ? 'yes' : 'no';
+      } else if (t.hidden) {
+        el.setAttribute('aria-hidden', 'true');
+      } else if ((t.kind === 'text' || t.kind === 'referenceCaption') &&
+                 words(el.textContent) !== words(t.name)) {
+        // The words drawn are only the start of the sentence told.
+        const drawnWords = document.createElement('span');
+        drawnWords.setAttribute('aria-hidden', 'true');
+        drawnWords.textContent = el.textContent;
+        const toldWords = document.createElement('span');
+        toldWords.className = 'told';
+        toldWords.textContent = t.name;
+        el.replaceChildren(drawnWords, toldWords);
+      }
+    }
+    // On arrival a reader tells the screen's texts that belong to no control.
+    const heard = rec.told.readingOrder.filter((n) => {
+      const t = byName.get(n);
+      return (t.kind === 'text' || t.kind === 'referenceCaption') && !t.hidden && !t.labelFor &&
+        !t.controlledBy && words(t.name).split(' ').length >= 3;
+    });
+    if (heard.length) view.el.setAttribute('aria-describedby', heard.map(idOf).join(' '));
+    else view.el.removeAttribute('aria-describedby');
+    view.keyboardStart = rec.told.keyboardStart || '';
   }
 
   function focusables(view) {
@@ -388,15 +422,11 @@ var brelinPage = (function () {
       (r) => r.name === radio.name && r.checked);
   }
 
-  // Where the keyboard starts: the first control of the body, or the first answer button,
-  // never Back; on a verdict the band, at New Name.
+  // Where the keyboard starts, as the told screen says; with none, the window itself.
   function arrival(view) {
-    const all = focusables(view);
-    if (view.rec.kind === 'verdict') {
-      const band = all.find((e) => e.closest('.band'));
-      if (band) return band;
-    }
-    return all.find((e) => !e.classList.contains('corner')) || null;
+    const part = view.keyboardStart ? view.parts.get(view.keyboardStart) : null;
+    const el = part && (part.box || part.el);
+    return el && el.offsetParent !== null ? el : null;
   }
 
   function place(view) {
