@@ -209,7 +209,8 @@ var brelinPage = (function () {
     title.id = rec.id + '--title';
     el.setAttribute('aria-labelledby', title.id);
     const client = div('client');
-    client.style.width = rec.width + 'px';
+    // The record's width, or wider where the answer buttons need it, as on the desktop.
+    client.style.minWidth = rec.width + 'px';
     client.style.background = rec.background;
     const content = div('content');
     const topRow = div('top');

@@ -73,6 +73,15 @@ void WebHost::refresh(Screen& screen) {
     if (screen.shown()) pageUpdate(screenJson(screen, false).c_str());
 }
 
+void WebHost::draw(Screen& screen) {
+    pageOpen(screenJson(screen, true).c_str());
+}
+
+void WebHost::erase(Screen& screen) {
+    const std::string id(screen.name());
+    pageClose(id.c_str());
+}
+
 void WebHost::endProgram() {
     ended_ = true;
     pageCloseAll();

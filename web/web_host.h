@@ -16,6 +16,11 @@ class WebHost : public Host {
     bool ended() const override { return ended_; }
     void message(const std::string& text) override;
 
+    // A screen drawn as it stands and taken away again, outside any showing: the pictures
+    // and checks of every look of every screen.
+    static void draw(Screen& screen);
+    static void erase(Screen& screen);
+
   protected:
     void runModal(Screen& screen) override;
     void hideScreen(Screen& screen) override;
