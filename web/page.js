@@ -24,6 +24,10 @@ var brelinPage = (function () {
   const queued = [];  // reports made before the flow asked for them
   let waiting = null;  // the flow's request for the next report of a showing
   let pressBegan = 0;  // the showing a mouse press began on
+  let lastPress = {instance: 0, time: -1e9, x: 0, y: 0};
+  // The desktop's usual double-click time and distance: the page cannot read the system's.
+  const doubleClickTime = 500;
+  const doubleClickDistance = 4;
   let lastKey = {instance: 0, time: -1e9};
   const keysDown = new Map();  // a key held, by the showing it went down on
   let forceRecord = false;
@@ -694,13 +698,19 @@ var brelinPage = (function () {
   }
 
   // The second press of a double-click, or a press hard on a key, was meant for the
-  // screen the gesture began on.
+  // screen the gesture began on. A browser counts a double-click's presses, but one counts
+  // afresh when the element under the pointer changed: a press near the last one, on
+  // another screen and within the double-click time, is the second all the same.
   function onMouseDown(e) {
     const view = top();
     if (!view) return;
+    const near = Math.abs(e.clientX - lastPress.x) <= doubleClickDistance &&
+      Math.abs(e.clientY - lastPress.y) <= doubleClickDistance;
     const elsewhere =
       (e.detail > 1 && pressBegan !== view.instance) ||
-      (lastKey.instance !== view.instance && e.timeStamp - lastKey.time < 500);
+      (lastPress.instance !== view.instance && near && e.timeStamp - lastPress.time < doubleClickTime) ||
+      (lastKey.instance !== view.instance && e.timeStamp - lastKey.time < doubleClickTime);
+    lastPress = {instance: view.instance, time: e.timeStamp, x: e.clientX, y: e.clientY};
     if (elsewhere) {
       e.preventDefault();
       e.stopImmediatePropagation();

@@ -119,4 +119,23 @@ async function copiedRecord(page, how = 'keys') {
   return page.evaluate(() => window.brelinCopied);
 }
 
-module.exports = {launch, openPage, topScreen, waitForTop, waitForEnd, copiedRecord, pageUrl};
+// A click by a deliberate hand: one that lands where the last one did waits out the
+// double-click time first, as a hand does that means two clicks, not a double-click.
+async function deliberateClick(page, selector) {
+  const el = await page.$(selector);
+  if (!el) throw new Error(`nothing to click at ${selector}`);
+  const box = await el.boundingBox();
+  if (!box) throw new Error(`${selector} is not drawn`);
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  const last = page.brelinLastClick;
+  if (last && Math.abs(last.x - x) <= 6 && Math.abs(last.y - y) <= 6) {
+    const wait = 600 - (Date.now() - last.time);
+    if (wait > 0) await new Promise((r) => setTimeout(r, wait));
+  }
+  await el.click();
+  page.brelinLastClick = {x, y, time: Date.now()};
+  await el.dispose();
+}
+
+module.exports = {launch, deliberateClick, openPage, topScreen, waitForTop, waitForEnd, copiedRecord, pageUrl};

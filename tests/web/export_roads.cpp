@@ -1,12 +1,13 @@
 // Writes the flow tests' road tables as JSON, for the page's tests to replay in a browser:
 // every road that a flow test runs from the title screen and that the scripted host follows
-// to its end, with the year the test's clock reads, how the road ended and, where it ends
-// on a verdict's Exit, the record of the check as the desktop program gives it.
+// to its end, with the year the test's clock reads, how the road ended and, at each verdict
+// on the way, the record of the check as the desktop program gives it there.
 //
 // The tables stay where they are, in the flow tests, which this program links and runs. It
 // sees each road as the tests hand it to the harness: the harness's constructor, the host's
-// append and the harness's run are wrapped at link time (the linker's --wrap), so that
-// neither the tables nor the scripted host know of this program.
+// append, the harness's run and the record's note of a screen shown are wrapped at link
+// time (the linker's --wrap), so that neither the tables nor the scripted host know of this
+// program.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ struct Seen {
 
 std::map<const ScriptedHost*, Seen> seen;
 std::vector<std::string> roads;
+// The road being run, and the record as each verdict on it came up, by the step it came at.
+Harness* running = nullptr;
+std::vector<std::pair<std::size_t, std::string>> verdictRecords;
 
 // The day every exported record is dated; the page's tests set the browser's clock to it.
 constexpr brelin::CalendarDate kRecordDate{2026, 3, 14};
@@ -39,18 +43,6 @@ constexpr brelin::CalendarDate kRecordDate{2026, 3, 14};
 std::string currentTest() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return info ? std::string(info->test_suite_name()) + "." + info->name() : std::string();
-}
-
-bool endsOnVerdictExit(Harness& h) {
-    const auto& shown = h.host.shown();
-    if (shown.empty() || !h.host.exited()) return false;
-    for (std::size_t id = 0; id < brelin::kScreenCount; ++id) {
-        const auto screen = static_cast<brelin::ScreenId>(id);
-        if (brelin::screenName(screen) == shown.back())
-            return h.context.built(screen) &&
-                   h.context.screen(screen).kind() == brelin::ScreenKind::Verdict;
-    }
-    return false;
 }
 
 void exportRoad(Harness& h, const Seen& road) {
@@ -61,8 +53,13 @@ void exportRoad(Harness& h, const Seen& road) {
     out += h.host.exited() ? "true" : "false";
     out += ",\"stopped\":";
     out += h.host.stopped() ? "true" : "false";
-    out += ",\"record\":";
-    out += endsOnVerdictExit(h) ? brelin::jsonString(h.host.record().text()) : "null";
+    out += ",\"records\":{";
+    for (std::size_t i = 0; i < verdictRecords.size(); ++i) {
+        if (i) out += ',';
+        out += "\"" + std::to_string(verdictRecords[i].first) +
+               "\":" + brelin::jsonString(verdictRecords[i].second);
+    }
+    out += '}';
     out += ",\"road\":[";
     for (std::size_t i = 0; i < road.script.size(); ++i) {
         if (i) out += ',';
@@ -110,10 +107,25 @@ void __wrap__ZN6brelin4test12ScriptedHost6appendESt6vectorINS0_6AnswerESaIS3_EE(
     __real__ZN6brelin4test12ScriptedHost6appendESt6vectorINS0_6AnswerESaIS3_EE(self, more);
 }
 
+void __real__ZN6brelin11CheckRecord5shownERKNS_6ScreenERKNS_7ContextE(brelin::CheckRecord*,
+                                                                      const brelin::Screen*,
+                                                                      const brelin::Context*);
+
+// A verdict has come up: the record is what Copy Record gives there.
+void __wrap__ZN6brelin11CheckRecord5shownERKNS_6ScreenERKNS_7ContextE(
+    brelin::CheckRecord* self, const brelin::Screen* screen, const brelin::Context* context) {
+    __real__ZN6brelin11CheckRecord5shownERKNS_6ScreenERKNS_7ContextE(self, screen, context);
+    if (running && screen->kind() == brelin::ScreenKind::Verdict)
+        verdictRecords.emplace_back(running->host.shown().size(), self->text());
+}
+
 // A returned string is built in the caller's room, whose address comes first.
 void __wrap__ZN6brelin4test7Harness3runB5cxx11Ev(std::string* result, Harness* self) {
     self->context.dateClock = [] { return kRecordDate; };
+    running = self;
+    verdictRecords.clear();
     __real__ZN6brelin4test7Harness3runB5cxx11Ev(result, self);
+    running = nullptr;
     const auto it = seen.find(&self->host);
     if (result->empty() && it != seen.end()) exportRoad(*self, it->second);
     if (it != seen.end()) seen.erase(it);

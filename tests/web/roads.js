@@ -5,7 +5,7 @@
 // ends on a verdict, the record it copies.
 
 const fs = require('fs');
-const {openPage, topScreen, waitForTop, waitForEnd, copiedRecord} = require('./browser');
+const {openPage, topScreen, waitForTop, waitForEnd, copiedRecord, deliberateClick} = require('./browser');
 
 function loadRoads() {
   return JSON.parse(fs.readFileSync(process.env.BRELIN_ROADS, 'utf8'));
@@ -70,15 +70,15 @@ async function check(page, shown, name, test) {
 
 const mouse = {
   async press(page, screen, c) {
-    await page.click(`#${screen.id}--${c.name}`);
+    await deliberateClick(page, `#${screen.id}--${c.name}`);
   },
   async tick(page, screen, c, on) {
     const d = await drawn(page, screen.id, c.name);
-    if (d.checked !== on) await page.click(`#${screen.id}--${c.name}`);
+    if (d.checked !== on) await deliberateClick(page, `#${screen.id}--${c.name}`);
   },
   async type(page, screen, c, text) {
     const sel = `#${screen.id}--${c.name}`;
-    await page.click(sel, {clickCount: 1});
+    await deliberateClick(page, sel);
     await page.evaluate((s) => document.querySelector(s).select(), sel);
     if (text === '') await page.keyboard.press('Backspace');
     else await page.keyboard.type(text);
@@ -86,8 +86,9 @@ const mouse = {
     page.brelinTyped = true;
   },
   async ok(page) {
-    await page.click('#Message--ok');
+    await deliberateClick(page, '#Message--ok');
   },
+  copy: 'menu',
 };
 
 async function focusedId(page) {
@@ -146,7 +147,33 @@ const keys = {
   async ok(page) {
     await page.keyboard.press('Enter');
   },
+  copy: 'keys',
 };
+
+// The record a verdict copies, by the keys or the context menu, against the desktop's; and
+// a selection in the reference box, which copies just itself.
+async function checkRecord(page, expected, how) {
+  const copied = await copiedRecord(page, how);
+  if (copied.text !== expected)
+    throw new Error(`record copied:\n${copied.text}\nthe desktop's:\n${expected}`);
+  const head = '<html><head><meta charset="utf-8"></head><body>\n';
+  const inHtml = copied.html.slice(head.length).replace(/<[^>]*>/g, ' ').replace(/&lt;/g, '<')
+    .replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+  const words = (t) => t.replace(/\s+/g, ' ').trim();
+  if (!copied.html.startsWith(head) || words(inHtml) !== words(expected))
+    throw new Error(`record copied as HTML:\n${copied.html}`);
+  const selection = await page.evaluate(() => {
+    const box = document.querySelector('.screen:last-child input[type=text]');
+    if (!box || !box.value) return null;
+    box.focus();
+    box.setSelectionRange(0, Math.min(4, box.value.length));
+    let prevented = null;
+    document.addEventListener('copy', (e) => (prevented = e.defaultPrevented), {once: true});
+    document.execCommand('copy');
+    return prevented;
+  });
+  if (selection === true) throw new Error('a selection in the reference box copied the record');
+}
 
 async function perform(page, hand, screen, action) {
   if (action === 'stop') return 'stop';
@@ -176,11 +203,7 @@ async function replay(browser, road, hand) {
         await hand.ok(page);
         continue;
       }
-      if (road.record && s === steps.length - 1) {
-        const copied = await copiedRecord(page);
-        if (copied.text !== road.record)
-          throw new Error(`record copied:\n${copied.text}\nthe desktop's:\n${road.record}`);
-      }
+      if (road.records[s] !== undefined) await checkRecord(page, road.records[s], hand.copy);
       let stop = false;
       for (const action of splitActions(actions)) {
         if ((await perform(page, hand, screen, action)) === 'stop') {

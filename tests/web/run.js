@@ -31,9 +31,11 @@ async function main() {
   const t = {
     browserName: name,
     async check(what, f) {
+      const began = Date.now();
       try {
         await f();
         ++passed;
+        console.log(`ok ${what} (${Date.now() - began} ms)`);
       } catch (e) {
         failures.push(what);
         console.log(`FAIL ${what}: ${e.message}`);
