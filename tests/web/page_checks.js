@@ -211,11 +211,20 @@ async function run(browser, t, name) {
     await page.keyboard.up('Enter');
     await waitForTop(page, 'frmRank');
     await stays(page, 'frmRank', 300);
-    // Two presses sent together: the second was pressed before the year screen showed.
-    // Firefox's driver hands a browser each key only once the one before has been handled,
-    // so only Chromium can be sent a key while the screen changes.
+    // Two presses of Return, the second pressed a millisecond after the first, before the
+    // year screen has shown. Only Chromium's driver can say when a key was pressed; Firefox's
+    // hands the browser each key once the one before has been handled.
     if (name === 'chromium') {
-      await Promise.all([page.keyboard.press('Enter'), page.keyboard.press('Enter')]);
+      const session = await page.target().createCDPSession();
+      const at = Date.now() / 1000;
+      const key = {key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r'};
+      await Promise.all([
+        session.send('Input.dispatchKeyEvent', {type: 'keyDown', timestamp: at, ...key}),
+        session.send('Input.dispatchKeyEvent', {type: 'keyUp', timestamp: at, ...key}),
+        session.send('Input.dispatchKeyEvent', {type: 'keyDown', timestamp: at + 0.001, ...key}),
+        session.send('Input.dispatchKeyEvent', {type: 'keyUp', timestamp: at + 0.001, ...key}),
+      ]);
+      await session.detach();
     } else {
       await new Promise((r) => setTimeout(r, 600));
       await page.keyboard.press('Enter');
