@@ -213,9 +213,6 @@ var brelinPage = (function () {
     title.id = rec.id + '--title';
     el.setAttribute('aria-labelledby', title.id);
     const client = div('client');
-    // Every key belongs to the screen, its access keys and its letters: a screen reader
-    // passes them on rather than taking them for its own reading commands.
-    client.setAttribute('role', 'application');
     // The record's width, or wider where the answer buttons need it, as on the desktop.
     client.style.minWidth = rec.width + 'px';
     client.style.background = rec.background;
@@ -465,15 +462,7 @@ var brelinPage = (function () {
       if (part) target = part.box || part.el;
     }
     if (!target) target = arrival(view);
-    const el = target || view.el;
-    el.focus({preventScroll: true});
-    // The focus is given again once the screen is in the accessibility tree, which the
-    // browser builds after the frame: a screen reader told of it before would not find it.
-    requestAnimationFrame(() => {
-      if (document.activeElement !== el || !el.isConnected) return;
-      el.blur();
-      el.focus({preventScroll: true});
-    });
+    (target || view.el).focus({preventScroll: true});
   }
 
   function open(json) {

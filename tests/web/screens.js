@@ -178,6 +178,8 @@ async function run(browser, t, name) {
     const look = await page.evaluate((k) => JSON.parse(Module.UTF8ToString(Module._brelin_gallery_show(k))), i);
     const what = `${look.id} (${look.look})`;
     const rec = await page.evaluate(() => brelinPage.screens()[0].rec);
+    // The keyboard comes to its place a frame after the window.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
     await t.check(`${what}: places, sizes and texts`, async () => {
       const faults = await page.evaluate(measure);
       if (faults.length) throw new Error(faults.join('; '));
