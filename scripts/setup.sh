@@ -4,8 +4,8 @@
 # nothing is left to what a machine happens to hold already.
 set -euo pipefail
 packages=(
-  # Building: compiler, CMake, Qt and the test and benchmark frameworks.
-  cmake g++ make pkg-config binutils qt6-base-dev libgl-dev
+  # Building: compiler, CMake, Qt, XCB (read at start-up) and the test and benchmark frameworks.
+  cmake g++ make pkg-config binutils qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # What the program needs at run time beyond what its libraries bring: the SVG plugin for
   # its icon and the faces its screens' fonts map to.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows build and its tests need, where any is missing: the mingw-w64
-# cross compiler, Wine to run the result, NSIS and zip for the two packages, the host's Qt
-# tools that the cross build of Qt runs, and the build dependencies of Debian's source package
-# of Qt's base modules. Then fetches that source package into the cache folder it is given,
+# cross compiler, Wine to run the result, NSIS, zip and wixl for the three packages,
+# osslsigncode to sign them, the host's Qt tools that the cross build of Qt runs, and the
+# build dependencies of Debian's source package of Qt's base modules. Then fetches that source package into the cache folder it is given,
 # adding a source entry for the machine's own archive when apt has none yet.
 set -euo pipefail
 cache=${1:?usage: windows-setup.sh CACHE_FOLDER}
@@ -27,8 +27,10 @@ packages=(
   qt6-base-dev-tools qt6-base-dev ninja-build perl python3 dpkg-dev
   # Running and testing the result: Wine, a private X server with a window manager.
   wine wine64 xvfb xauth xdotool x11-utils xclip openbox
-  # The two packages, the installer and the portable zip; unzip for the zip's test.
-  nsis zip unzip
+  # The three packages: the installer, the portable zip (unzip for its test) and the MSI
+  # package, made by wixl and read back by msiinfo (msitools); signing them, and a
+  # throwaway certificate for the test of signing.
+  nsis zip unzip wixl msitools osslsigncode openssl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds Brelin for Windows with the mingw-w64 cross compiler and the Qt that
-# scripts/windows-qt.sh builds once into the cache, and makes the two Windows packages in
-# the build folder: the installer and the portable zip. With --test it then runs the
-# Windows build's tests under Wine.
+# scripts/windows-qt.sh builds once into the cache, and makes the three Windows packages in
+# the build folder: the installer, the portable zip and the MSI package, signed where a
+# code-signing certificate is given (scripts/windows-sign.sh names the variables). With
+# --test it then runs the Windows build's tests under Wine.
 #   scripts/windows.sh [--test]
 # BRELIN_JOBS caps the parallel jobs (default: one a processor); BRELIN_CACHE is where Qt's
 # source and build are kept (default: brelin/ in the user's cache folder);
@@ -40,6 +41,13 @@ cmake --build "$build" --parallel "$jobs"
 (cd "$build" && cpack)
 echo "windows: the installer:    $build/brelin-6.0-setup.exe"
 echo "windows: the portable zip: $build/brelin-6.0-portable.zip"
+echo "windows: the MSI package:  $build/brelin-6.0.msi"
+if scripts/windows-sign.sh --configured; then
+  echo "windows: signed: brelin.exe, the uninstallers, the installer and the MSI package"
+else
+  echo "windows: unsigned: no code-signing certificate given (BRELIN_SIGN_PKCS12, or a token's"
+  echo "         BRELIN_SIGN_PKCS11_MODULE and BRELIN_SIGN_KEY; see scripts/windows-sign.sh)"
+fi
 if [ "$run_tests" = yes ]; then
   ctest --test-dir "$build" --label-regex windows --output-on-failure --parallel "$jobs"
 fi

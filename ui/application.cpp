@@ -11,7 +11,16 @@
 #include "screen_style.h"
 
 #ifdef Q_OS_WIN
+#include "windows_fonts.h"
 #include "windows_icon.h"
+#endif
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
 #endif
 
 // The resources live in this static library; they must be registered by hand.
@@ -98,7 +107,83 @@ class ScreensComeBack : public QObject {
     }
 };
 
+// A style sheet that the desktop sets on every program (qt6ct's "stylesheets=") restyles
+// the screens, whose looks are their own whatever the desktop's theme: under one, Fusion's
+// unticked boxes and unchosen options lose their outlines on the screens' fixed grounds.
+// An application style sheet is taken off as soon as it is seen. Not at once: Qt is then
+// handing the new style to each widget.
+class NoDesktopStyleSheet : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool restyled =
+            event->type() == QEvent::StyleChange || event->type() == QEvent::Polish;
+        if (restyled && !pending_ && watched->isWidgetType() && !qApp->styleSheet().isEmpty()) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                qApp->setStyleSheet(QString());
+            });
+        }
+        return false;
+    }
+
+  private:
+    bool pending_ = false;
+};
+
+#ifdef Q_OS_UNIX
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+int endPipe[2] = {-1, -1};  // a signal's handler writes to it; the event loop reads it
+
+extern "C" void endRequested(int);
+
+bool caught(int signal) {
+    struct sigaction now {};
+    return sigaction(signal, nullptr, &now) == 0 && now.sa_handler == endRequested;
+}
+
+extern "C" void endRequested(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write(endPipe[1], &byte, 1);
+    errno = saved;
+}
+#endif
+
 }  // namespace
+
+void endOnRequest(std::function<void()> end) {
+#ifdef Q_OS_UNIX
+    if (endPipe[0] >= 0 || pipe2(endPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(endPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, end] {
+        char bytes[16];
+        while (read(endPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        notifier->setEnabled(false);
+        for (int signal : kEndSignals)
+            if (caught(signal)) std::signal(signal, SIG_DFL);
+        end();
+        // A message or a menu up over a screen closes too, so that the flow can unwind.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) w->hide();
+    });
+    struct sigaction action {};
+    action.sa_handler = endRequested;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kEndSignals) {
+        // One that the program was started to ignore (nohup, a shell's background job)
+        // stays ignored.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
+#else
+    static_cast<void>(end);
+#endif
+}
 
 void setUpApplication(QApplication& application) {
     registerResources();
@@ -106,8 +191,12 @@ void setUpApplication(QApplication& application) {
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
     useScreenStyle();
+#ifdef Q_OS_WIN
+    QApplication::setFont(windowsMessageFont(QApplication::font("QMessageBox")), "QMessageBox");
+#endif
     application.installEventFilter(new IconAfterFirstPaint(&application));
     application.installEventFilter(new ScreensComeBack(&application));
+    application.installEventFilter(new NoDesktopStyleSheet(&application));
 }
 
 }  // namespace brelin

@@ -126,8 +126,12 @@ DialogParts DialogBuilder::build() {
 }
 
 void DialogBuilder::makeWindow() {
-    auto* dlg =
-        new ScreenDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A fixed size alone leaves a window on Windows its sizing border, whose edges offer to
+    // size it: a fixed screen asks for a border without one. Other systems keep a window at
+    // its fixed size whatever its border, and pass the hint by.
+    if (screen_.border == Border::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    auto* dlg = new ScreenDialog(nullptr, flags);
     parts_.dialog = dlg;
     dlg->setObjectName(toQString(std::string(screen_.name())));
     dlg->setWindowTitle(toQString(screen_.caption));

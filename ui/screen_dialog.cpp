@@ -24,9 +24,9 @@ void ScreenDialog::showEvent(QShowEvent* event) {
 }
 
 void ScreenDialog::place() {
-    if (placement_ == Placement::SystemDefault) return;
     placedWith_ = frameOf(this);
     checkFrame_ = true;
+    if (placement_ == Placement::SystemDefault) return;
     placeWindow(this, placement_, reference_);
 }
 
@@ -36,7 +36,10 @@ void ScreenDialog::place() {
 bool ScreenDialog::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && checkFrame_) {
         checkFrame_ = false;
-        if (frameOf(this) != placedWith_) placeWindow(this, placement_, reference_);
+        if (frameOf(this) != placedWith_) {
+            if (refit_) refit_();
+            placeWindow(this, placement_, reference_);
+        }
     }
     return QDialog::event(event);
 }

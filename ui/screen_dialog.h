@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
+#include <functional>
 
 #include "screen.h"
 
@@ -23,6 +24,9 @@ class ScreenDialog : public QDialog {
     }
     // Before each showing: the window where its screen opens, frame included.
     void place();
+    // What sizes the window to the room it has, called again once the window manager has
+    // told the frame it draws.
+    void setRefit(std::function<void()> refit) { refit_ = std::move(refit); }
 
   protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
@@ -34,6 +38,7 @@ class ScreenDialog : public QDialog {
     QPoint reference_;
     QMargins placedWith_;  // the frame taken when it was last placed
     bool checkFrame_ = false;
+    std::function<void()> refit_;
 };
 
 }  // namespace brelin

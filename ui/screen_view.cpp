@@ -8,12 +8,18 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "accessibility.h"
 #include "option_groups.h"
 #include "screen_dialog.h"
 #include "screen_style.h"
+#include "window_place.h"
 
 namespace brelin {
 
@@ -65,6 +71,9 @@ void wrapIfLong(QLabel* caption, int room) {
 
 ScreenView::ScreenView(Screen& screen) : screen_(screen), parts_(buildDialog(screen)) {
     bind();
+    parts_.dialog->setRefit([this] {
+        if (shownOnScreen_) fit();
+    });
 }
 
 ScreenView::~ScreenView() {
@@ -210,19 +219,92 @@ QWidget* ScreenView::entry() const {
     return first;
 }
 
+namespace {
+
+// The room for a window's inside on the screen it shows on: what the desktop leaves free,
+// less the frame the window manager draws.
+QSize roomOf(QWidget* window) {
+    QScreen* display = window->windowHandle() && window->windowHandle()->screen()
+                           ? window->windowHandle()->screen()
+                           : QGuiApplication::primaryScreen();
+    if (!display) return {};
+    const QMargins frame = frameOf(window);
+    return display->availableGeometry().size().shrunkBy(frame);
+}
+
+}  // namespace
+
+// The screen's widgets in a view that scrolls, in place of the dialog's own layout: for a
+// screen larger than the screen it shows on. Its content keeps its look; the band at its
+// foot stays below the view, its buttons always in sight.
+void ScreenView::scrollContent() {
+    if (scroll_) return;
+    QDialog* dlg = parts_.dialog;
+    QLayout* root = dlg->layout();
+    auto* band = dlg->findChild<QWidget*>(QStringLiteral("band"), Qt::FindDirectChildrenOnly);
+    if (band && root->indexOf(band) >= 0) {
+        root->removeWidget(band);
+        band_ = band;
+    }
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("screenContent"));
+    content->setLayout(root);  // the layout and its widgets move in
+    scroll_ = new QScrollArea(dlg);
+    scroll_->setObjectName(QStringLiteral("screenScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(content);
+    auto* outer = new QVBoxLayout(dlg);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(scroll_);
+    if (band_) outer->addWidget(band_);
+}
+
 void ScreenView::fit() {
     QDialog* dlg = parts_.dialog;
-    QLayout* layout = dlg->layout();
     // Rows with layouts of their own (the band, a box with its caption) settle first,
     // innermost first: a row settling at its showing would unsettle the dialog again.
     const auto children = dlg->findChildren<QWidget*>();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (QLayout* own = (*it)->layout()) own->activate();
-    layout->activate();
-    const int width = std::max(screen_.width, layout->totalMinimumSize().width());
-    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+    QLayout* layout = nullptr;
+    int width = 0, height = 0;
+    const auto measure = [&] {
+        layout = scroll_ ? scroll_->widget()->layout() : dlg->layout();
+        layout->activate();
+        width = std::max(screen_.width, layout->totalMinimumSize().width());
+        height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                              : layout->totalSizeHint().height();
-    height = std::max(height, layout->totalMinimumSize().height());
+        height = std::max(height, layout->totalMinimumSize().height());
+    };
+    // Narrower, where its texts can wrap.
+    const auto narrow = [&](int room) {
+        if (width <= room || !layout->hasHeightForWidth()) return;
+        width = std::max(layout->totalMinimumSize().width(), room);
+        height = std::max(layout->totalHeightForWidth(width), layout->totalMinimumSize().height());
+    };
+    measure();
+    // On a screen with less room than the screen needs (a large scale on a small screen),
+    // narrower where its texts can wrap; where it is still too large, its content scrolls
+    // in a window that fits, so that its title bar and its buttons stay within reach.
+    if (const QSize room = shownOnScreen_ ? roomOf(dlg) : QSize(); room.isValid()) {
+        narrow(room.width());
+        if (!scroll_ && (width > room.width() || height > room.height())) {
+            scrollContent();
+            measure();
+            narrow(room.width());
+        }
+        if (scroll_) {
+            const int band = band_ ? band_->sizeHint().height() : 0;
+            const int bar = dlg->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            const int high = room.height() - band;
+            if (height > high) narrow(room.width() - bar);  // room for the scroll bar
+            scroll_->widget()->setFixedSize(width, height);
+            const int across = width + (height > high ? bar : 0);
+            height = std::min(height + (across > room.width() ? bar : 0), high) + band;
+            width = std::min(across, room.width());
+        }
+    }
     if (screen_.border == Border::Fixed) {
         dlg->setFixedSize(width, height);
         return;
@@ -232,7 +314,7 @@ void ScreenView::fit() {
     // that a text or button is cut: a narrower window would need more height than a
     // window manager can be told that it needs at that width.
     dlg->setMinimumSize(width, height);
-    if (!sized_) {
+    if (!sized_ || scroll_) {  // one that scrolls is as large as the room lets it be
         sized_ = true;
         dlg->resize(width, height);
     } else if (dlg->height() < height) {
@@ -243,6 +325,10 @@ void ScreenView::fit() {
 }
 
 void ScreenView::prepareShowing() {
+    if (!shownOnScreen_) {
+        shownOnScreen_ = true;
+        fit();  // now with the room of the screen it shows on
+    }
     parts_.dialog->place();
     // Every showing starts where the first one did, wherever the focus was left when the
     // screen hid (on Back, say), unless the screen asked for it elsewhere.

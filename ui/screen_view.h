@@ -8,6 +8,7 @@
 #include "screen.h"
 
 class QDialog;
+class QScrollArea;
 class QWidget;
 
 namespace brelin {
@@ -38,12 +39,16 @@ class ScreenView {
     void bindButton(std::size_t i);
     void update();  // the widgets from the record
     void fit();
+    void scrollContent();
     QWidget* entry() const;  // where the keyboard starts, as the screen stands
 
     Screen& screen_;
     DialogParts parts_;
     std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
     bool sized_ = false;
+    bool shownOnScreen_ = false;     // shown for real once: sized to the room it shows in
+    QScrollArea* scroll_ = nullptr;  // the view its content scrolls in, where it needs one
+    QWidget* band_ = nullptr;        // the band kept below that view
     bool syncing_ = false;
     bool focusRequested_ = false;  // the last sync put the focus where the screen asked
 };

@@ -15,10 +15,13 @@ class QtStart {
     QtStart(const QtStart&) = delete;
     QtStart& operator=(const QtStart&) = delete;
 
-    // The application object stands: messages as usual, the environment as it was.
-    void started();
+    // The application object stands: messages as usual, the environment as it was. False,
+    // with one line said, when its display is one the screens cannot be drawn on; the
+    // program then ends with status 1.
+    [[nodiscard]] bool started();
 
   private:
+    void release();  // messages as usual, the environment as it was
     struct Held;
     std::unique_ptr<Held> held_;
 };

@@ -26,8 +26,9 @@ int along(int place, int reference, int room) {
 std::optional<QPoint> framePlace(Placement placement, QPoint reference, QSize frame, QRect room) {
     switch (placement) {
         case Placement::Centred:
-            return QPoint(room.left() + (room.width() - frame.width()) / 2,
-                          room.top() + (room.height() - frame.height()) / 2);
+            // A frame larger than the room keeps its title bar and left edge on it.
+            return QPoint(room.left() + std::max(0, (room.width() - frame.width()) / 2),
+                          room.top() + std::max(0, (room.height() - frame.height()) / 2));
         case Placement::Fixed: {
             const int x = room.left() + along(reference.x(), kPlaceReference.width(), room.width());
             const int y =

@@ -5,10 +5,12 @@
 
 namespace brelin {
 
-// How the year box's text reads. Accepted: ASCII blanks around an optional sign, digits
-// with an optional decimal point and fraction (".5" and "5." too). Everything else is
-// not a number: exponents, hexadecimal, digit grouping, a decimal comma, non-ASCII
-// digits, "inf", "nan". The reading never depends on the user's locale.
+// How the year box's UTF-8 text reads. Accepted: blanks of any kind (a line's end, a
+// no-break space) around an optional ASCII sign, decimal digits of any script with an
+// optional ASCII decimal point and fraction (".5" and "5." too). Everything else is not a
+// number: exponents, hexadecimal, digit grouping, a decimal comma, digits that are not
+// decimal ones (superscripts, numerals), text that is not well-formed UTF-8, "inf", "nan".
+// The reading never depends on the user's locale.
 enum class YearReading : std::uint8_t {
     NotANumber,
     Below,  // a number that rounds below -32768

@@ -25,10 +25,11 @@ class Failure(Exception):
 
 
 class Desk:
-    def __init__(self, window_manager=False):
+    def __init__(self, window_manager=False, screen="1280x1024x24"):
         self.tmp = tempfile.mkdtemp(prefix="brelin-hands-")
         self.processes = Started()
         self.window_manager = window_manager
+        self.screen = screen
         self.program = None
         self.env = None
 
@@ -45,7 +46,8 @@ class Desk:
         run = os.path.join(self.tmp, "run")
         for d in (home, run):
             os.makedirs(d, mode=0o700)
-        display = start_xvfb(lambda argv, fds: self.spawn(argv, None, pass_fds=fds), WAIT)
+        display = start_xvfb(lambda argv, fds: self.spawn(argv, None, pass_fds=fds), WAIT,
+                             self.screen)
         if display is None:
             raise Failure("Xvfb gave no display number")
         env = {k: v for k, v in os.environ.items()
@@ -73,10 +75,10 @@ class Desk:
         import pyatspi  # only now: it connects to the session bus in the environment
         self.pyatspi = pyatspi
 
-    def run_program(self, program):
+    def run_program(self, program, **settings):
         if self.program is not None:
             self.end(self.program)
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
         self.log = os.path.join(self.tmp, "program.log")
         with open(self.log, "wb") as log:
             self.program = self.spawn([program], env, stdout=log, stderr=subprocess.STDOUT)

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
-# The program started where no display can be opened: no DISPLAY, an X display that is not
-# there, Wayland with no compositor. Each time it must say so in one line naming the display,
-# end with status 1 and leave no core dump.
+# The program started where no display can be opened or drawn on: no DISPLAY, an X display
+# that is not there, Wayland with no compositor, an X display of 256 colours (a private X
+# server of its own). Each time it must say so in one line naming the display, end with
+# status 1 and leave no core dump.
+#   no_display.sh PROGRAM QT_PLATFORM_PLUGIN_FOLDER
 set -u
 program=$1
+plugins=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../support/private_x.sh"
+trap 'stop_private_x; rm -rf "$work"' EXIT
+start_private_x "$work" 1024x768 8 || exit 1
+poor=$DISPLAY
+unset DISPLAY
 failed=0
+# Wayland with no compositor: the display is the cause where the plugin is installed, and
+# otherwise the missing plugin is.
+wayland_cause="\"brelin-no-compositor\""
+compgen -G "$plugins/libqwayland*" >/dev/null || wayland_cause="qt6-wayland"
 # Cases: what is set in the environment | a word the line must name.
 cases=(
   "|DISPLAY is not set"
   "DISPLAY=:4711|\":4711\""
-  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brelin-no-compositor|\"brelin-no-compositor\""
+  "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brelin-no-compositor|$wayland_cause"
+  "DISPLAY=$poor|\"$poor\" has 8-bit colour"
 )
 for case in "${cases[@]}"; do
   settings=${case%%|*}

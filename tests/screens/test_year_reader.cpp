@@ -57,15 +57,46 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"-", N, 0}, Case{"+-1980", N, 0}, Case{"19 80", N, 0}, Case{"1,980", N, 0},
         Case{"1980,5", N, 0}, Case{"1.98e3", N, 0}, Case{"1E3", N, 0}, Case{"0x7BC", N, 0},
         Case{"&H7BC", N, 0}, Case{"inf", N, 0}, Case{"nan", N, 0}, Case{"$1980", N, 0},
-        Case{"1980$", N, 0}, Case{"1980.5.1", N, 0}, Case{"\xd9\xa1\xd9\xa9\xd9\xa8\xd9\xa0", N, 0},
-        Case{"\xef\xbc\x91\xef\xbc\x99\xef\xbc\x98\xef\xbc\x90", N, 0},
-        Case{"\xc2\xa0"
-             "1980",
-             N, 0},
-        Case{"1980\n", N, 0},
+        Case{"1980$", N, 0}, Case{"1980.5.1", N, 0},
         Case{std::string("19\0"
                          "80",
                          5),
+             N, 0},
+        // blanks of any kind around it: a paste's line end, no-break and typographic spaces
+        Case{"1980\n", Y, 1980}, Case{"1980\r\n", Y, 1980}, Case{"\n1980\v\f", Y, 1980},
+        Case{"\u00a01980", Y, 1980}, Case{"1980\u00a0", Y, 1980},
+        Case{"\u202f-1800\u3000", Y, -1800}, Case{"\u2007\u2028\u00851752.5\u205f", Y, 1752},
+        // decimal digits of any script: full-width, Arabic-Indic, Persian, Devanagari,
+        // mathematical; a fraction in them rounds as in ASCII ones
+        Case{"\uff11\uff19\uff18\uff10", Y, 1980}, Case{"\u0661\u0669\u0668\u0660", Y, 1980},
+        Case{"\u06f1\u06f9\u06f8\u06f0", Y, 1980}, Case{"\u0967\u096f\u096e\u0966", Y, 1980},
+        Case{"\U0001d7cf\U0001d7d7\U0001d7d6\U0001d7ce", Y, 1980},
+        Case{"\u0661\u0667\u0665\u0662.\u0666", Y, 1753}, Case{"1\uff19\u06f8\u0660", Y, 1980},
+        Case{"\uff13\uff12\uff17\uff16\uff18", Hi, 0},
+        // still not numbers: a blank inside, between sign and digits or of no width; digits
+        // that are no decimal digits; other scripts' signs, points and commas
+        Case{"19\u00a080", N, 0}, Case{"-\u00a01800", N, 0}, Case{"1980\n\n1753", N, 0},
+        Case{"\u200b1980", N, 0}, Case{"\ufeff1980", N, 0}, Case{"1980\u2060", N, 0},
+        Case{"\u00b9\u2079\u2078\u2070", N, 0}, Case{"\u2460\u2468\u2467\u245f", N, 0},
+        Case{"\u216f\u2168\u216d\u2169\u2169\u2169", N, 0},
+        Case{"\u2212"
+             "1800",
+             N, 0},
+        Case{"\uff0b1980", N, 0}, Case{"\u0661\u0669\u0668\u0660\u066b\u0665", N, 0},
+        Case{"\uff11\uff19\uff18\uff10\uff0e\uff15", N, 0}, Case{"1\u066c980", N, 0},
+        Case{"\u00bd", N, 0}, Case{"\u00a0", N, 0}, Case{"\u3000\n", N, 0},
+        // not well-formed UTF-8: an overlong "1", a lone continuation, a cut character, a
+        // surrogate, beyond U+10FFFF; each a character no number holds
+        Case{"198\xc0\xb1", N, 0}, Case{"1980\x80", N, 0}, Case{"1980\xef\xbc", N, 0},
+        Case{"\xed\xa0\x80"
+             "1980",
+             N, 0},
+        Case{"1980\xf4\x90\x80\x80", N, 0},
+        Case{"\xe0\x80\xb1"
+             "980",
+             N, 0},
+        Case{"\xff"
+             "1980",
              N, 0}),
     [](const auto& info) { return "entry" + std::to_string(info.index); });
 

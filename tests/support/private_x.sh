@@ -11,10 +11,10 @@
 xvfb_pid=""
 openbox_pid=""
 
-# start_private_x WORK [WIDTHxHEIGHT]: exports DISPLAY, or says why not and returns 1.
+# start_private_x WORK [WIDTHxHEIGHT [DEPTH]]: exports DISPLAY, or says why not and returns 1.
 start_private_x() {
-  local work=$1 size=${2:-1280x1024}
-  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp \
+  local work=$1 size=${2:-1280x1024} depth=${3:-24}
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x${depth}" -nolisten tcp \
     3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   local _

@@ -64,6 +64,20 @@ TEST(WindowShape, ResizableScreensShrinkOnlyAsFarAsTheirWholeContentShows) {
     EXPECT_GE(resizable, 10);
 }
 
+// On Windows a fixed screen's border has no sizing edges; a resizable one keeps them.
+TEST(WindowShape, OnlyFixedScreensAskForABorderWithoutSizingEdges) {
+    UiProgram p;
+    int fixed = 0, resizable = 0;
+    forEveryLook(p, [&](Screen& screen, QDialog* dlg, const tools::Variant&) {
+        const bool isFixed = screen.border == Border::Fixed;
+        ++(isFixed ? fixed : resizable);
+        EXPECT_EQ(dlg->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint), isFixed)
+            << screen.name();
+    });
+    EXPECT_GE(fixed, 40);
+    EXPECT_GE(resizable, 10);
+}
+
 struct AppearingCase {
     ScreenId id;
     const char* choice;   // the answer that shows it
@@ -179,6 +193,18 @@ TEST(WindowShape, FramesArePlacedOnTheRoomTheScreenOffers) {
          {924, 320},
          {0, 0, 640, 512},
          {0, 192}},
+        {"a centred frame wider than the room keeps its left edge on it",
+         Placement::Centred,
+         {},
+         {1120, 540},
+         {0, 0, 1024, 768},
+         {0, 114}},
+        {"a centred frame larger than the room keeps its title bar on it",
+         Placement::Centred,
+         {},
+         {1120, 800},
+         {1024, 0, 1024, 768},
+         {1024, 0}},
     };
     for (const auto& c : cases) {
         const auto at = framePlace(c.placement, c.reference, c.frame, c.room);

@@ -2,8 +2,9 @@
 # The portable zip, unpacked into a folder whose path has spaces and letters beyond ASCII,
 # as on a USB stick: it holds one folder with the program, every library that the program
 # and its libraries load that Windows itself does not have, the faces and the licence
-# texts; brelin.exe runs from there in a fresh Wine prefix, shows its title screen, and
-# ends with status 0 on Exit. The unpacked folder stays for the road by keys.
+# texts, every text with Windows line endings; brelin.exe runs from there in a fresh Wine
+# prefix, shows its title screen, and ends with status 0 on Exit. The unpacked folder stays
+# for the road by keys.
 #   portable_zip.sh ZIP TEMPLATE_PREFIX WORK_FOLDER
 set -u
 zip=$1 template=$2 work=$3
@@ -27,6 +28,12 @@ for file in brelin.exe README.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platform
   licences/URW-fonts/copyright.txt; do
   [ -f "$folder/$file" ] || fail "the zip lacks $file"
 done
+
+# Every text has Windows line endings on every line, the README and the licences alike.
+while IFS= read -r -d '' text; do
+  [ "$(grep -c '' "$text")" -eq "$(grep -c $'\r$' "$text")" ] ||
+    fail "${text#"$folder"/} has lines without Windows line endings"
+done < <(find "$folder" -type f \( -iname '*.txt' -o -path '*/licences/*' \) -print0)
 
 # Every library that a program or library in the folder imports is in the folder itself or
 # one of Windows' own: the prefix's system folder stands for those, and the names of API

@@ -9,7 +9,8 @@ manager serves it from then on. This starts a private X server, a minimal clipbo
 (the freedesktop CLIPBOARD_MANAGER protocol, as the desktops' settings daemons speak it, and
 nothing more: it keeps only what it is handed at an exit), and the real program, driven from
 the keyboard to the Incorrect verdict of a rejected species, where Ctrl+C copies the record.
-After Exit the record must still paste, as it was. The same road ended by SIGKILL instead of
+After Exit the record must still paste, as it was; and so after SIGTERM, SIGHUP or SIGINT,
+with which a desktop or a terminal asks a program to end. The same road ended by SIGKILL instead of
 Exit must leave nothing, which shows that it was the program's own orderly end that handed the
 record over, not the manager copying it early. Every process started here is ended by its id.
 """
@@ -183,17 +184,23 @@ def main():
         session.start_display()
         session.start_manager()
 
-        p, record = copy_on_a_verdict(session, program)
-        session.keys("frmIncorrect", "alt+x")  # E&xit
-        try:
-            code = p.wait(WAIT)
-        except subprocess.TimeoutExpired:
-            raise Failure("Exit: the program is still running")
-        if code != 0:
-            raise Failure("Exit: the program ended with status %d" % code)
-        after = session.pasted()
-        if after != record:
-            raise Failure("after Exit a paste gets %r, not the record" % after)
+        # Exit, and the desktop's requests to end that end the program as Exit does.
+        ends = (("Exit", lambda p: session.keys("frmIncorrect", "alt+x")),  # E&xit
+                ("SIGTERM", lambda p: os.kill(p.pid, signal.SIGTERM)),
+                ("SIGHUP", lambda p: os.kill(p.pid, signal.SIGHUP)),
+                ("SIGINT", lambda p: os.kill(p.pid, signal.SIGINT)))
+        for name, end in ends:
+            p, record = copy_on_a_verdict(session, program)
+            end(p)
+            try:
+                code = p.wait(WAIT)
+            except subprocess.TimeoutExpired:
+                raise Failure("%s: the program is still running" % name)
+            if code != 0:
+                raise Failure("%s: the program ended with status %d" % (name, code))
+            after = session.pasted()
+            if after != record:
+                raise Failure("after %s a paste gets %r, not the record" % (name, after))
 
         p, record = copy_on_a_verdict(session, program)
         os.kill(p.pid, signal.SIGKILL)
