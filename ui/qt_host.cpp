@@ -5,119 +5,31 @@
 #include <QDialog>
 #include <QIcon>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
-#include <QStyleHints>
 #include <QWindow>
-#include <cmath>
-#include <cstdint>
 
+#include "focus_mark.h"
+#include "hurried_hands.h"
 #include "record_copy.h"
 #include "screen_view.h"
 
 namespace brelin {
 
-namespace {
-
-// Screens open centred, one in the place of the other, so the second click of a
-// double-click lands on whatever the next window has under the pointer, and a click that
-// follows a key at once lands on the window the key opened. A window acts only on a press
-// that began on it: a press is dropped, with its release, when it comes within the
-// desktop's double-click time of a key pressed on another window, or of a press on
-// another window within the double-click distance (another window: also this one once it
-// hid or showed again). Presses are watched on the windows themselves, which see each
-// press once.
-class HurriedHands : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::Show:
-            case QEvent::Hide:
-                if (watched == window_) window_ = nullptr;
-                return false;
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseButtonRelease:
-                return mouse(watched, *static_cast<QMouseEvent*>(event));
-            case QEvent::KeyPress:
-                key(watched, *static_cast<QKeyEvent*>(event));
-                return false;
-            default:
-                return false;
-        }
-    }
-
-  private:
-    enum class Began : std::uint8_t { Nothing, Press, Key };
-
-    bool mouse(QObject* watched, const QMouseEvent& event) {
-        auto* window = qobject_cast<QWindow*>(watched);
-        if (!window) return false;
-        const Qt::MouseButton button = event.button();
-        if (event.type() == QEvent::MouseButtonRelease) {
-            if (!(dropping_ & button)) return false;
-            dropping_ &= ~button;
-            return true;
-        }
-        if (event.type() == QEvent::MouseButtonDblClick) return (dropping_ & button) != 0;
-        if (beganElsewhere(window, event)) {
-            dropping_ |= button;
-            began_ = Began::Nothing;  // the gesture is over; the next press begins anew
-            return true;
-        }
-        record(Began::Press, window, event.timestamp());
-        place_ = event.globalPosition();
-        button_ = button;
-        return false;
-    }
-
-    bool beganElsewhere(const QWindow* window, const QMouseEvent& event) const {
-        if (began_ == Began::Nothing || window == window_) return false;
-        const QStyleHints* hints = QGuiApplication::styleHints();
-        const auto interval = static_cast<quint64>(hints->mouseDoubleClickInterval());
-        const quint64 time = event.timestamp();
-        if (time < time_ || time - time_ >= interval) return false;
-        if (began_ == Began::Key) return true;
-        const double distance = hints->mouseDoubleClickDistance();
-        const QPointF moved = event.globalPosition() - place_;
-        return event.button() == button_ && std::abs(moved.x()) <= distance &&
-               std::abs(moved.y()) <= distance;
-    }
-
-    // A key pressed on a window begins a gesture there as a press does.
-    void key(QObject* watched, const QKeyEvent& event) {
-        if (auto* window = qobject_cast<QWindow*>(watched))
-            record(Began::Key, window, event.timestamp());
-    }
-
-    void record(Began what, QWindow* window, quint64 time) {
-        began_ = what;
-        window_ = window;
-        time_ = time;
-    }
-
-    Began began_ = Began::Nothing;  // what the last gesture began with
-    QPointer<QWindow> window_;      // where it began; null once that window hid or showed again
-    quint64 time_ = 0;
-    QPointF place_;
-    Qt::MouseButton button_ = Qt::NoButton;
-    Qt::MouseButtons dropping_;  // buttons whose press was dropped, until their release
-};
-
-}  // namespace
-
 QtHost::QtHost() {
     if (qApp) {
         hurriedHands_ = std::make_unique<HurriedHands>();
         qApp->installEventFilter(hurriedHands_.get());
+        focusMarks_ = std::make_unique<FocusMarks>();
     }
 }
 
 QtHost::~QtHost() = default;
+
+int QtHost::clicksDropped() const {
+    return hurriedHands_ ? hurriedHands_->clicksDropped() : 0;
+}
 
 QDialog* QtHost::dialog(ScreenId id) const {
     const auto& view = views_[static_cast<std::size_t>(id)];
@@ -147,6 +59,7 @@ void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);
     view.sync();
     standOver(view.dialog(), screen);
+    takeTypingAhead(view.dialog());
     view.prepareShowing();
     ++showings_;
     view.dialog()->exec();
@@ -169,6 +82,20 @@ void QtHost::standOver(QDialog* dialog, const Screen& screen) {
     dialog->winId();  // the native window, which carries the relation
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(below ? below->windowHandle() : nullptr);
+}
+
+// Keys typed just before the key that hid a screen was taken are the window system's for
+// the screen that hid, and come to it once the next one is up. A modal window keeps every
+// key from a window that is not its own (a transient of it): the screens hidden are made
+// the new one's, so that their keys reach the keeper of hurried hands, which gives what they
+// type to the new screen. A screen shown again stands over the one below it once more.
+void QtHost::takeTypingAhead(QDialog* dialog) {
+    QWindow* front = dialog->windowHandle();
+    if (!front) return;
+    for (const auto& view : views_) {
+        if (!view || view->dialog() == dialog || view->dialog()->isVisible()) continue;
+        if (QWindow* hidden = view->dialog()->windowHandle()) hidden->setTransientParent(front);
+    }
 }
 
 QDialog* QtHost::layOut(Screen& screen) {

@@ -10,10 +10,11 @@
 
 class QDialog;
 class QImage;
-class QObject;
 
 namespace brelin {
 
+class FocusMarks;
+class HurriedHands;
 class ScreenView;
 
 // Shows screens modally, each in a dialog of its own that is built at its first showing
@@ -33,6 +34,8 @@ class QtHost : public Host {
     // How many modal showings (screens and message boxes) have begun; lets a driver tell a
     // screen shown again from one still up.
     int showings() const { return showings_; }
+    // How many clicks were dropped as not meant for the window they came to.
+    int clicksDropped() const;
 
     // Lays the screen's dialog out as its record stands (building it if need be) without
     // showing it, for pictures and layout checks.
@@ -48,10 +51,12 @@ class QtHost : public Host {
     ScreenView& viewFor(Screen& screen);
     ScreenView* built(const Screen& screen) const;
     void standOver(QDialog* dialog, const Screen& screen);
+    void takeTypingAhead(QDialog* dialog);
 
     std::array<std::unique_ptr<ScreenView>, kScreenCount> views_;
     // Keeps a hurried hand's clicks and keys from a screen it has not seen yet.
-    std::unique_ptr<QObject> hurriedHands_;
+    std::unique_ptr<HurriedHands> hurriedHands_;
+    std::unique_ptr<FocusMarks> focusMarks_;  // a ring around the control with the focus
     bool ended_ = false;
     int showings_ = 0;
 };

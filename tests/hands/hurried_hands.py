@@ -1,6 +1,8 @@
 #!/usr/bin/python3
-"""The real program driven by a hurried hand: double-clicks, access keys followed at once by
-a click or another key, and digits typed right after an access key.
+"""The real program driven by a hurried, unsteady or slow hand: double-clicks, triple clicks and
+a shaky second click, keys held down, access keys followed at once by a click or another key,
+digits typed right after an access key, and a click on a new screen with the desktop set for
+slow double-clicks.
 
     hurried_hands.py PROGRAM [--window-manager] [CASE ...]
 
@@ -10,6 +12,7 @@ come up and stay: no answer is given to a question the user never saw, no messag
 verdict comes twice, and what the user types after an access key reaches the screen it
 opened.
 """
+import os
 import signal
 import sys
 import time
@@ -37,8 +40,18 @@ def give_year(desk, program, year, then):
     desk.alone(then)
 
 
-def double_click(desk, x, y, gap_ms):
-    desk.keys("mousemove", "--sync", x, y, "click", "--repeat", "2", "--delay", gap_ms, "1")
+def seen():
+    """The while a person takes to see a new screen before clicking on it: the program takes
+    no click on a window in the first quarter second it is up."""
+    time.sleep(0.5)
+
+
+def burst(desk, x, y, gap_ms, clicks=2, moved=0):
+    """Clicks in quick succession, each `moved` pixels right of the one before."""
+    chain = ["mousemove", "--sync", x, y, "click", "1"]
+    for i in range(1, clicks):
+        chain += ["sleep", "%.3f" % (gap_ms / 1000.0), "mousemove", x + i * moved, y, "click", "1"]
+    desk.keys(*chain)
 
 
 def later_click(desk, x, y):
@@ -59,14 +72,16 @@ def most_messages(desk, seconds=1.2):
 
 # --- the cases -------------------------------------------------------------------------
 
-def double_click_answers_one_screen(year, first, button, second, later_button, last, gap_ms):
-    """After the year, a double-click on `button` of `first` answers `first` alone: `second`,
-    which opens with a button under the pointer, stays up until a later click on its
-    `later_button`, which leads to `last`."""
+def double_click_answers_one_screen(year, first, button, second, later_button, last, gap_ms,
+                                    clicks=2, moved=0):
+    """After the year, a double-click (or a burst of `clicks`) on `button` of `first` answers
+    `first` alone: `second`, which opens with a button under the pointer, stays up until a
+    later click on its `later_button`, which leads to `last`."""
     def case(desk, program):
         give_year(desk, program, year, first)
         x, y = desk.button_centre(first, button)
-        double_click(desk, x, y, gap_ms)
+        seen()
+        burst(desk, x, y, gap_ms, clicks, moved)
         desk.alone(second)
         desk.stays([second])
         later_click(desk, *desk.button_centre(second, later_button))
@@ -158,11 +173,55 @@ def digits_after_access_key_reach_the_year_box(pause):
     return case
 
 
+def held_key_answers_one_screen(key):
+    """Species, 1980, on frmConserve: the key held down a second, past the desktop's repeat
+    delay, answers frmConserve alone; frmNameOfSp comes and stays."""
+    def case(desk, program):
+        give_year(desk, program, "1980", "frmConserve")
+        desk.keys("keydown", key, "sleep", "1.0", "keyup", key)
+        desk.alone("frmNameOfSp")
+        desk.stays(["frmNameOfSp"])
+    return case
+
+
+def click_once_seen_with_slow_double_clicks(desk, program):
+    """With the desktop's double-click time at 1200 ms (qt6ct's setting): on frmRank, the
+    pointer where the year screen's Back comes, Alt+N, and a click half a second after the
+    year screen is up: a person could have seen it, and Back takes the click."""
+    config = os.path.join(desk.env["XDG_CONFIG_HOME"], "qt6ct")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "qt6ct.conf"), "w") as f:
+        f.write("[Interface]\ndouble_click_interval=1200\n")
+    desk.run_program(program, QT_QPA_PLATFORMTHEME="qt6ct")
+    desk.alone("Brelin Version 6")
+    desk.focus("Brelin Version 6")
+    desk.keys("key", "alt+n")
+    desk.alone("frmRank")
+    desk.keys("key", "alt+n")
+    desk.alone(YEAR_SCREEN)
+    x, y = desk.button_centre(YEAR_SCREEN, "Back")
+    desk.keys("key", "alt+b")
+    desk.alone("frmRank")
+    desk.keys("mousemove", "--sync", x, y)
+    time.sleep(0.3)
+    desk.keys("key", "alt+n")
+    desk.alone(YEAR_SCREEN)
+    time.sleep(0.5)
+    desk.keys("click", "1")
+    desk.alone("frmRank")
+
+
 CASES = {
     "double_click_next_80ms": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 80),
     "double_click_next_250ms": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 250),
     "double_click_yes_80ms": double_click_answers_one_screen(*DOUBLE_CLICK_YES, 80),
     "double_click_yes_250ms": double_click_answers_one_screen(*DOUBLE_CLICK_YES, 250),
+    "triple_click_next_80ms": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 80, clicks=3),
+    "triple_click_next_250ms": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 250, clicks=3),
+    "shaky_double_click_next": double_click_answers_one_screen(*DOUBLE_CLICK_NEXT, 120, moved=6),
+    "held_return": held_key_answers_one_screen("Return"),
+    "held_access_key": held_key_answers_one_screen("alt+n"),
+    "click_once_seen_with_slow_double_clicks": click_once_seen_with_slow_double_clicks,
     "access_key_then_return": access_key_then_return_gives_one_message,
     "access_key_then_click": access_key_then_click_gives_one_message,
     "access_key_then_click_on_help": access_key_then_click_on_help_opens_only_the_verdict,

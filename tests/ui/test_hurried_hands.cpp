@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <string>
+#include <vector>
 
 #include "qt_driver.h"
 #include "qt_host.h"
@@ -98,49 +100,121 @@ QPointF centreOf(QWidget* window, const char* button) {
     return QPointF(b->mapTo(window, b->rect().center()));
 }
 
-// Next on the title screen, then a click on Next of the rank screen that opens in its
-// place: the rank screen answers only a click that is not the second of a double-click
-// begun on the title screen, within the desktop's double-click time and distance.
-TEST(HurriedHands, TheSecondClickOfADoubleClickDoesNothingOnTheNextScreen) {
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+// The desktop's double-click time for one test, given back at its end.
+struct DoubleClickTime {
+    explicit DoubleClickTime(int ms) {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms);
+    }
+    ~DoubleClickTime() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(saved); }
+    DoubleClickTime(const DoubleClickTime&) = delete;
+    DoubleClickTime& operator=(const DoubleClickTime&) = delete;
+    int saved = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+};
+
+// Next on the title screen, then clicks on Next of the rank screen that opens in its place:
+// no click of the burst the first one began answers the rank screen (each within the
+// double-click time, at most half a second, and a shaky hand's distance of the one before),
+// nor any click that comes before a person could have seen it; whatever the desktop's
+// double-click time, one that comes later and is not of the burst answers it. Each click
+// dropped is told.
+TEST(HurriedHands, NoClickOfABurstBegunElsewhereAnswersTheNextScreen) {
+    const int standard = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
-    struct Case {
-        int gap;    // milliseconds between the two presses
-        int moved;  // pixels the pointer moved between them
-        bool answers;
+    struct Click {
+        int gap;    // milliseconds after the click before
+        int moved;  // pixels right of the first click
     };
-    for (const Case& c :
-         {Case{80, 0, false}, Case{250, 0, false}, Case{interval - 1, 0, false},
-          Case{80, distance, false}, Case{interval + 50, 0, true}, Case{80, distance + 10, true}}) {
+    struct Case {
+        int interval;               // the desktop's double-click time
+        std::vector<Click> clicks;  // on the rank screen
+        int answering;              // the click that answers it, or -1
+    };
+    const Case cases[] = {
+        {standard, {{80, 0}}, -1},
+        {standard, {{250, 0}}, -1},
+        {standard, {{standard - 1, 0}}, -1},
+        {standard, {{80, distance}}, -1},
+        {standard, {{standard + 50, 0}}, 0},
+        // Too soon to have been seen, wherever it lands.
+        {standard, {{80, distance + 10}}, -1},
+        // A shaky second click.
+        {1200, {{480, 6}}, -1},
+        {1200, {{480, 40}}, 0},
+        // A triple click, and a longer burst: the third and later clicks do not answer either.
+        {standard, {{80, 0}, {250, 3}}, -1},
+        {standard, {{200, 0}, {200, 8}, {200, 2}, {200, 0}}, -1},
+        {1200, {{300, 0}, {450, 0}, {450, 4}}, -1},
+        // A desktop that allows slow double-clicks: a click no longer of the burst, once the
+        // screen could have been seen.
+        {1200, {{600, 0}}, 0},
+        {1200, {{1100, 0}}, 0},
+        {1200, {{200, 0}, {700, 0}}, 1},
+    };
+    for (const Case& c : cases) {
+        const DoubleClickTime setting(c.interval);
         UiProgram p;
         const QPointF global(500, 400);
         const quint64 start = 1'000'000;
-        bool answered = false;
-        const QString failure =
-            p.runWith({{"frmBotSplash",
-                        [&](QWidget* w) {
-                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, start);
-                        }},
-                       {"frmRank",
-                        [&](QWidget* w) {
-                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"),
-                                    global + QPointF(c.moved, 0), start + c.gap);
-                            answered = !p.context.screen(ScreenId::frmRank).shown();
-                            // A deliberate click later still answers.
-                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global,
-                                    start + c.gap + interval + 1);
-                        }},
-                       {"frmPubTime", [&](QWidget*) { p.host.endProgram(); }}});
-        EXPECT_EQ(failure, "") << c.gap << " ms, " << c.moved << " px";
-        EXPECT_EQ(answered, c.answers) << c.gap << " ms, " << c.moved << " px";
+        int answering = -1;
+        int dropped = 0;
+        const QString failure = p.runWith(
+            {{"frmBotSplash",
+              [&](QWidget* w) {
+                  clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, start);
+              }},
+             {"frmRank",
+              [&](QWidget* w) {
+                  quint64 time = start;
+                  for (std::size_t i = 0; i < c.clicks.size() && answering < 0; ++i) {
+                      time += c.clicks[i].gap;
+                      clickOn(w->windowHandle(), centreOf(w, "cmdNext"),
+                              global + QPointF(c.clicks[i].moved, 0), time);
+                      if (!p.context.screen(ScreenId::frmRank).shown())
+                          answering = static_cast<int>(i);
+                  }
+                  dropped = p.host.clicksDropped();
+                  // A deliberate click later still answers.
+                  if (answering < 0)
+                      clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, time + 1300);
+              }},
+             {"frmPubTime", [&](QWidget*) { p.host.endProgram(); }}});
+        std::string what = std::to_string(c.interval) + " ms double-click time, clicks";
+        for (const Click& click : c.clicks)
+            what += " +" + std::to_string(click.gap) + " ms " + std::to_string(click.moved) + " px";
+        EXPECT_EQ(failure, "") << what;
+        EXPECT_EQ(answering, c.answering) << what;
+        EXPECT_EQ(dropped, c.answering < 0 ? static_cast<int>(c.clicks.size()) : c.answering)
+            << what;
     }
 }
 
+// Before any input the window system's time is not known: the first screen takes a click
+// however early the window system's clock is.
+TEST(HurriedHands, TheFirstScreenTakesAClickWhateverTheWindowSystemsClock) {
+    UiProgram p;
+    const QString failure =
+        p.runWith({{"frmBotSplash",
+                    [&](QWidget* w) {
+                        clickOn(w->windowHandle(), centreOf(w, "cmdNext"), QPointF(500, 400), 1);
+                    }},
+                   {"frmRank", [&](QWidget*) { p.host.endProgram(); }}});
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(p.host.clicksDropped(), 0);
+}
+
 // A click that comes at once after an access key lands on the window the key opened, not
-// on the one the hand aimed at; within the double-click time it does nothing there.
+// on the one the hand aimed at; it does nothing there before a person could have seen it,
+// and acts once one could have, whatever the desktop's double-click time.
 TEST(HurriedHands, AClickAtOnceAfterAnAccessKeyDoesNothingOnTheWindowItOpened) {
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    for (const int gap : {10, interval + 50}) {
+    const int standard = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    struct Case {
+        int interval;
+        int gap;
+        bool answers;
+    };
+    for (const Case& c : {Case{standard, 10, false}, Case{standard, standard + 50, true},
+                          Case{1200, 10, false}, Case{1200, 600, true}}) {
+        const DoubleClickTime setting(c.interval);
         UiProgram p;
         bool answered = false;
         const QString failure =
@@ -153,13 +227,143 @@ TEST(HurriedHands, AClickAtOnceAfterAnAccessKeyDoesNothingOnTheWindowItOpened) {
                         }},
                        {"frmRank", [&](QWidget* w) {
                             clickOn(w->windowHandle(), centreOf(w, "cmdNext"), QPointF(500, 400),
-                                    2'000'000 + gap);
+                                    2'000'000 + c.gap);
                             answered = !p.context.screen(ScreenId::frmRank).shown();
                             p.host.endProgram();
                         }}});
-        EXPECT_EQ(failure, "") << gap;
-        EXPECT_EQ(answered, gap >= interval) << gap;
+        EXPECT_EQ(failure, "") << c.interval << " " << c.gap;
+        EXPECT_EQ(answered, c.answers) << c.interval << " " << c.gap;
     }
+}
+
+// --- held keys ---------------------------------------------------------------------------
+
+// A key press from the window system, as it comes to a window, repeated or not.
+void keyOn(QWindow* window, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,
+           const QString& text, bool repeat = false) {
+    qt_handleKeyEvent(window, type, key, modifiers, text, repeat);
+}
+
+// Return, Enter or an access key held on the title screen: the press answers it, and its
+// repeats answer neither the rank screen that comes in its place nor anything after it. The
+// key once let go and pressed again answers the rank screen.
+TEST(HurriedHands, AHeldKeyAnswersOneScreen) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Return, Qt::NoModifier, "\r"}, Case{Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+          Case{Qt::Key_N, Qt::AltModifier, "n"}}) {
+        UiProgram p;
+        bool rankStayed = false;
+        const QString failure = p.runWith(
+            {{"frmBotSplash",
+              [&](QWidget* w) {
+                  keyOn(w->windowHandle(), QEvent::KeyPress, c.key, c.modifiers, c.text);
+              }},
+             {"frmRank",
+              [&](QWidget* w) {
+                  for (int i = 0; i < 5; ++i)
+                      keyOn(w->windowHandle(), QEvent::KeyPress, c.key, c.modifiers, c.text, true);
+                  rankStayed = p.context.screen(ScreenId::frmRank).shown();
+                  keyOn(w->windowHandle(), QEvent::KeyRelease, c.key, c.modifiers, c.text);
+                  QTest::keyClick(w, c.key, c.modifiers);
+              }},
+             {"frmPubTime", [&](QWidget*) { p.host.endProgram(); }}});
+        EXPECT_EQ(failure, "") << c.key;
+        EXPECT_TRUE(rankStayed) << c.key;
+    }
+}
+
+// The window system repeats a held key as a release and a press of one moment; the toolkit
+// does not always see the pair as a repeat. Neither answers the screen that came up.
+TEST(HurriedHands, ARepeatTakenForANewPressAnswersNothing) {
+    UiProgram p;
+    bool rankStayed = false;
+    auto send = [](QWindow* window, QEvent::Type type, quint64 time) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, "\r");
+        key.setTimestamp(time);
+        QCoreApplication::sendEvent(window, &key);
+    };
+    const QString failure =
+        p.runWith({{"frmBotSplash",
+                    [&](QWidget* w) { send(w->windowHandle(), QEvent::KeyPress, 3'000'000); }},
+                   {"frmRank",
+                    [&](QWidget* w) {
+                        for (quint64 time : {3'000'500, 3'000'533, 3'000'566}) {
+                            send(w->windowHandle(), QEvent::KeyRelease, time);
+                            send(w->windowHandle(), QEvent::KeyPress, time);
+                        }
+                        rankStayed = p.context.screen(ScreenId::frmRank).shown();
+                        send(w->windowHandle(), QEvent::KeyRelease, 3'000'600);
+                        send(w->windowHandle(), QEvent::KeyPress, 3'001'000);
+                    }},
+                   {"frmPubTime", [&](QWidget*) { p.host.endProgram(); }}});
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(rankStayed);
+}
+
+// A refused year and Return held: one message, which the repeats do not close.
+TEST(HurriedHands, AHeldReturnOnARefusedYearGivesOneMessageThatStays) {
+    UiProgram p;
+    bool messageStayed = false;
+    const QString failure = p.showWith(ScreenId::frmPubTime,
+                                       {{"frmPubTime",
+                                         [&](QWidget* w) {
+                                             type(w, "txtPubTime", "abc");
+                                             keyOn(w->windowHandle(), QEvent::KeyPress,
+                                                   Qt::Key_Return, Qt::NoModifier, "\r");
+                                         }},
+                                        {"messageBox", [&](QWidget* w) {
+                                             for (int i = 0; i < 5; ++i)
+                                                 keyOn(w->windowHandle(), QEvent::KeyPress,
+                                                       Qt::Key_Return, Qt::NoModifier, "\r", true);
+                                             messageStayed = w->isVisible();
+                                             acceptMessage(w);
+                                         }}});
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(messageStayed);
+}
+
+// --- typing ahead -------------------------------------------------------------------------
+
+// Keys typed while the rank screen gives way to the year screen come to the rank screen's
+// window, as the window system has them when they were typed before the program took the
+// Return that hid it: the digits reach the year box before those typed after them, and a
+// Return or an access key among them answers nothing.
+TEST(HurriedHands, KeysTypedWhileTheScreensChangeReachTheYearBoxInOrder) {
+    UiProgram p;
+    QPointer<QWindow> rank;
+    QString text;
+    bool yearStayed = false;
+    const QString failure = p.runWith(
+        {{"frmBotSplash", clicks("cmdNext")},
+         {"frmRank",
+          [&](QWidget* w) {
+              rank = w->windowHandle();
+              keyOn(rank, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+          }},
+         {"frmPubTime", [&](QWidget* w) {
+              for (const char* key : {"1", "9"}) {
+                  keyOn(rank, QEvent::KeyPress, Qt::Key(key[0]), Qt::NoModifier, key);
+                  keyOn(rank, QEvent::KeyRelease, Qt::Key(key[0]), Qt::NoModifier, key);
+              }
+              keyOn(rank, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+              keyOn(rank, QEvent::KeyPress, Qt::Key_N, Qt::AltModifier, "n");
+              for (const char* key : {"8", "0"}) {
+                  keyOn(w->windowHandle(), QEvent::KeyPress, Qt::Key(key[0]), Qt::NoModifier, key);
+                  keyOn(w->windowHandle(), QEvent::KeyRelease, Qt::Key(key[0]), Qt::NoModifier,
+                        key);
+              }
+              text = boxText(w, "txtPubTime");
+              yearStayed = p.context.screen(ScreenId::frmPubTime).shown();
+              p.host.endProgram();
+          }}});
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(text, "1980");
+    EXPECT_TRUE(yearStayed);
 }
 
 // --- long entries in the year box ---------------------------------------------------------

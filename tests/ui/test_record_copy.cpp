@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "qt_driver.h"
 #include "record_copy.h"
@@ -128,6 +130,91 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
     EXPECT_EQ(byMenu, record);
     EXPECT_TRUE(recordCopyHint().contains("Ctrl+C")) << recordCopyHint().toStdString();
     EXPECT_FALSE(hintOnArrival.contains(recordCopyHint())) << hintOnArrival.toStdString();
+}
+
+// The menu that `open` brings up: the caption of the item chosen as it comes up (empty when
+// none is), after which Return takes whatever is chosen. Null when no menu came up.
+std::optional<QString> menuOpenedBy(const std::function<void()>& open) {
+    struct Watch {
+        std::optional<QString> chosen;
+        bool over = false;
+        int tries = 0;
+    };
+    auto watch = std::make_shared<Watch>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [watch, weak = std::weak_ptr<std::function<void()>>(poll)] {
+        if (watch->over) return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            if (++watch->tries < 2000)
+                if (auto again = weak.lock()) QTimer::singleShot(1, *again);
+            return;
+        }
+        watch->chosen = menu->activeAction() ? menu->activeAction()->text() : QString();
+        QTest::keyClick(menu, Qt::Key_Return);
+        if (menu->isVisible()) menu->close();  // Return chose nothing
+    };
+    QTimer::singleShot(0, *poll);
+    open();
+    watch->over = true;
+    return watch->chosen;
+}
+
+// Keys as the window system hands them to a window. For the menu key the window system
+// (X11) asks for a context menu from the keyboard, where the pointer is.
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (key == Qt::Key_Menu) {
+        const QPoint at(10, 10);
+        QContextMenuEvent asked(QContextMenuEvent::Keyboard, at, window->mapToGlobal(at));
+        QCoreApplication::sendEvent(window->windowHandle(), &asked);
+        return;
+    }
+    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyPress, key, modifiers);
+    qt_handleKeyEvent(window->windowHandle(), QEvent::KeyRelease, key, modifiers);
+}
+
+// From the keyboard as in other programs: Ctrl+Insert copies the record, wherever the focus
+// is on the verdict; the menu key and Shift+F10 open the context menu with Copy Record
+// chosen, so that Return copies it.
+TEST(RecordCopy, CopyKeysAndTheContextMenuFromTheKeyboardCopyTheRecord) {
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool menu;
+    };
+    const Case cases[] = {
+        {"cmdNewName", Qt::Key_Insert, Qt::ControlModifier, false},
+        {"txtArt", Qt::Key_Insert, Qt::ControlModifier, false},
+        {"cmdNewName", Qt::Key_Menu, Qt::NoModifier, true},
+        {"cmdNewName", Qt::Key_F10, Qt::ShiftModifier, true},
+    };
+    for (const Case& c : cases) {
+        UiProgram p;
+        std::string record;
+        std::string copied;
+        std::optional<QString> chosen;
+        auto steps = toInvalidGenus();
+        steps.push_back({"frmInvalid", [&](QWidget* w) {
+                             record = p.host.record().text();
+                             named(w, c.focus)->setFocus(Qt::OtherFocusReason);
+                             QGuiApplication::clipboard()->clear();
+                             if (c.menu)
+                                 chosen = menuOpenedBy([&] { press(w, c.key, c.modifiers); });
+                             else
+                                 press(w, c.key, c.modifiers);
+                             copied = clipboardText();
+                             p.host.endProgram();
+                         }});
+        const std::string what =
+            std::string(c.focus) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString();
+        EXPECT_EQ(p.runWith(steps), "") << what;
+        if (c.menu) {
+            EXPECT_TRUE(chosen.has_value()) << what << ": no menu";
+            EXPECT_EQ(chosen.value_or("<no menu>"), "&Copy Record") << what;
+        }
+        EXPECT_EQ(copied, record) << what;
+    }
 }
 
 // In the reference box Copy copies what is selected there; with nothing selected it copies
