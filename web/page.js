@@ -652,7 +652,9 @@ var brelinPage = (function () {
       press(view, accessButton(view, e.code.slice(3)));
       return;
     }
-    if ((e.ctrlKey || e.metaKey) && !e.altKey && e.code === 'KeyC' && view.rec.kind === 'verdict') {
+    // Copy, as in other programs: Ctrl+C, Cmd+C on a Mac, or Ctrl+Insert.
+    const copyKey = (e.ctrlKey || e.metaKey) && !e.altKey && (e.code === 'KeyC' || e.key === 'Insert');
+    if (copyKey && view.rec.kind === 'verdict') {
       if (!hasSelection()) {
         e.preventDefault();
         copyRecord();

@@ -105,9 +105,9 @@ async function copiedRecord(page, how = 'keys') {
       };
     }, {once: true});
   });
-  if (how === 'keys') {
+  if (how === 'keys' || how === 'insert') {
     await page.keyboard.down('Control');
-    await page.keyboard.press('KeyC');
+    await page.keyboard.press(how === 'keys' ? 'KeyC' : 'Insert');
     await page.keyboard.up('Control');
   } else {
     const box = await (await page.$('.screen:last-child .client')).boundingBox();

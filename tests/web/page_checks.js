@@ -108,7 +108,7 @@ async function run(browser, t, name) {
     try {
       const page = await openPage(browser, {url: server.url});
       await toVerdict(page);
-      const copied = await copiedRecord(page);
+      const copied = await copiedRecord(page, 'insert');
       if (copied.text !== speciesToCorrect.records[String(speciesToCorrect.road.length - 1)])
         throw new Error(`record:\n${copied.text}`);
       await click(page, 'frmCorrect', 'cmdExit');
