@@ -42,23 +42,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
     return out;
 }
 
-// Characters, not bytes: the texts are UTF-8 and the record's dash is one character.
-std::size_t characters(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// The byte offset at which the first `count` characters of text end.
-std::size_t bytesOf(std::string_view text, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; i < text.size() && n < count; ++n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
 const Control* frameHoldingChoices(const Screen& screen) {
     for (const Control& frame : screen.controls()) {
         if (frame.type != ControlType::Frame || !frame.visible) continue;
@@ -249,53 +232,8 @@ std::vector<std::string> CheckRecord::entries() const {
 
 std::string CheckRecord::text() const {
     std::string out;
-    for (const auto& entry : entries())
-        for (const auto& line : wrapRecordLine(entry)) out += line + "\n";
+    for (const auto& entry : entries()) out += collapsed(entry) + "\n";
     return out;
-}
-
-std::vector<std::string> wrapRecordLine(std::string_view text, std::size_t width,
-                                        std::size_t indent) {
-    if (width == 0) width = 1;
-    if (indent >= width) indent = 0;
-    const std::string words = collapsed(text);
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t length = 0;  // characters in line
-    const auto lead = [&] { return lines.empty() ? std::size_t{0} : indent; };
-    const auto finish = [&] {
-        lines.push_back(std::move(line));
-        line = std::string(indent, ' ');
-        length = indent;
-    };
-    std::size_t at = 0;
-    while (at < words.size()) {
-        std::size_t end = words.find(' ', at);
-        if (end == std::string::npos) end = words.size();
-        std::string_view word(words.data() + at, end - at);
-        at = end + 1;
-        for (;;) {
-            const std::size_t need = characters(word) + (length > lead() ? 1 : 0);
-            if (length + need <= width) {
-                if (length > lead()) line += ' ';
-                line += word;
-                length += need;
-                break;
-            }
-            if (length > lead()) {
-                finish();
-                continue;
-            }
-            // Longer than a whole line: break it where the line ends.
-            const std::size_t room = width - length;
-            const std::size_t cut = bytesOf(word, room);
-            line += word.substr(0, cut);
-            word.remove_prefix(cut);
-            finish();
-        }
-    }
-    if (length > lead() || lines.empty()) lines.push_back(std::move(line));
-    return lines;
 }
 
 }  // namespace brelin

@@ -60,8 +60,9 @@ class CheckRecord {
     // The record's entries, unwrapped: a header, one a question in order ("question —
     // answer (Art. reference)"), then the verdict's title, notes and reference.
     std::vector<std::string> entries() const;
-    // The record as plain text: the entries, each on a line of its own, those longer than
-    // 100 characters wrapped with an indent.
+    // The record as plain text: the entries, each on a line of its own, as long as it is:
+    // whatever it is pasted into wraps it to its own width, and a break of ours would stay
+    // there, in the middle of a question or a reference.
     std::string text() const;
 
   private:
@@ -79,11 +80,5 @@ class CheckRecord {
     std::string askingReference_;
     std::string pressedCaption_;
 };
-
-// Lays out one entry of the record: runs of blanks collapsed, then words filled into lines of
-// at most `width` characters, every line after the first indented by `indent` blanks. A word
-// longer than a line is broken, so that no line is ever longer.
-std::vector<std::string> wrapRecordLine(std::string_view text, std::size_t width = 100,
-                                        std::size_t indent = 4);
 
 }  // namespace brelin

@@ -11,11 +11,10 @@
 // publication and homonymy are procedures that report back only through NavResult and
 // CheckEnded. Screens report how they were left through NavResult, their outcome slot and
 // the state fields their rules name; the flow reads NavResult first, then the word.
-// Nothing here knows how a screen is drawn: the Host shows it.
-
-#include <optional>
-#include <string>
-#include <string_view>
+// Every stage, and the main loop's own steps, state their questions as a table of rows
+// (road.h): the screen, the article in force, where Back, Again and each word lead. One
+// piece of code walks the rows, and the stages between them meet at the seams the main
+// loop lists. Nothing here knows how a screen is drawn: the Host shows it.
 
 #include "context.h"
 #include "host.h"
@@ -64,51 +63,12 @@ void runHomonymyStage(Context& context);
 
 // The showing step shared by every stage: sets the reference when one is given, shows
 // the screen modally and hands it back for its outcome to be read. When the program is
-// ending the showing returns at once; callers test ended() before looping.
+// ending the showing returns at once; callers test ended() before looping. Each stage's
+// questions are rows of a table (road.h) that one piece of code walks.
 Screen& ask(Context& context, ScreenId id, const char* articleRef = nullptr);
 
 inline bool ended(const Context& context) {
     return context.host.ended();
 }
-
-// Where a question leads when its screen was not answered, in the order every step tests
-// its showing: the end of the program first, then Again (a verdict that the answer opened
-// was left by Back), then the screen's own Back. A screen that opens no verdict has no road
-// for Again, and its step reads Again as an answer.
-template <class Position>
-struct Unanswered {
-    Position ended;
-    std::optional<Position> again;
-    Position back;
-};
-
-// A question after its showing: where to go when it was not answered, and otherwise the
-// word its answer left.
-template <class Position>
-struct Asked {
-    Screen& screen;
-    std::optional<Position> unanswered;
-
-    Outcome word() const { return screen.ScreenOutcome; }
-    // The answer failed the requirement; the verdict it opened has been left by New Name.
-    bool failed() const { return word() == Outcome::fail; }
-};
-
-// The skeleton of every question step: ask, then read how the showing was left.
-template <class Position>
-Asked<Position> question(Context& context, ScreenId id, const char* articleRef,
-                         const Unanswered<Position>& roads) {
-    Screen& screen = ask(context, id, articleRef);
-    const NavResult nav = context.state.NavResult;
-    if (ended(context)) return {screen, roads.ended};
-    if (nav == NavResult::Again && roads.again) return {screen, roads.again};
-    if (nav == NavResult::Back) return {screen, roads.back};
-    return {screen, std::nullopt};
-}
-
-// A verdict that the flow shows itself, not an answer. True when it was left by Back, so the
-// question that led to it is asked once more; false when New Name ended the check or the
-// program is ending.
-bool verdictLeftByBack(Context& context, ScreenId verdict);
 
 }  // namespace brelin

@@ -1,129 +1,160 @@
-#include <iterator>
-
 #include "articles.h"
 #include "mdl_main.h"
+#include "road.h"
 
 namespace brelin {
 
 namespace {
 
-// A genus, a species or a subdivision of either: one question. Again and Back go straight
-// back to the main loop, which asks the question again or leaves the stage.
-void singleQuestion(Context& context, ScreenId id, const char* articleRef) {
-    enum class Out { ToTheMainLoop };
-    constexpr Out out = Out::ToTheMainLoop;
-    ChecklistState& st = context.state;
-    const auto asked =
-        question<Out>(context, id, articleRef, {.ended = out, .again = out, .back = out});
-    if (asked.unanswered || !asked.failed()) return;
-    // A failed infraspecific epithet is no verdict yet: the type-repetition stage reports
-    // it unless the name turns out to be an autonym.
-    if (st.RankKind == kinds::SubdivisionOfSpecies)
-        st.InfraEpithetFailed = true;
-    else
-        st.CheckEnded = true;
+// The stage's questions by kind of name, and its ends.
+enum class NameFormStep {
+    FamilyOnLegitimateGenus,
+    FamilyRestsOn,
+    Genus,
+    SubdivisionOfGenus,
+    Species,
+    SubdivisionOfSpecies,
+    HybridGenusParents,
+    HybridGenusRightlyFormed,
+    HybridGenusParentalNames,
+    HybridParents,
+    HybridSpeciesRightlyFormed,
+    HybridRank,
+    Done,
+    Ended
+};
+using N = NameFormStep;
+
+// A failed infraspecific epithet is no verdict yet: the type-repetition stage reports it
+// unless the name turns out to be an autonym.
+void noteFailedEpithet(Context& context) {
+    if (context.screen(ScreenId::frmNameOfInfrasp).ScreenOutcome == Outcome::fail)
+        context.state.InfraEpithetFailed = true;
 }
 
-// A family or a subdivision of one: is the name based on a legitimate included genus? After
-// a No, a follow-up asks what it rests on, and its answers open their verdicts themselves.
-void familyBranch(Context& context) {
-    enum class Family { LegitimateGenus, WhatItRestsOn, Leave };
-    ChecklistState& st = context.state;
-    Family step = Family::LegitimateGenus;
-    while (step != Family::Leave) {
-        if (step == Family::LegitimateGenus) {
-            const auto legit = question<Family>(
-                context, ScreenId::frmNameOfFamLegit, article::familyName,
-                {.ended = Family::Leave, .again = std::nullopt, .back = Family::Leave});
-            if (legit.unanswered)
-                step = *legit.unanswered;
-            else
-                step = legit.failed() ? Family::WhatItRestsOn : Family::Leave;
-            continue;
-        }
-        // The follow-up sets the reference its verdict shows, so the stage leaves it alone.
-        const auto restsOn = question<Family>(context, ScreenId::frmNameOfFamInval, nullptr,
-                                              {.ended = Family::Leave,
-                                               .again = Family::WhatItRestsOn,
-                                               .back = Family::LegitimateGenus});
-        if (restsOn.unanswered) {
-            step = *restsOn.unanswered;
-            continue;
-        }
-        st.CheckEnded = true;  // the verdict was left by New Name
-        return;
+// A genus, a species or a subdivision of either asks one question, whose Again and Back go
+// straight back to the main loop, which asks it again or leaves the stage. A family asks
+// whether it rests on a legitimate included genus and after a No what it rests on; that
+// follow-up's answers open their verdicts and set the reference they show. Hybrids ask three
+// questions in turn, Back on one leading to the one before it; an infraspecific hybrid without
+// known parents ("var") is done with its form after the first.
+constexpr Row<N> kNameForm[] = {
+    {.at = N::FamilyOnLegitimateGenus,
+     .screen = ScreenId::frmNameOfFamLegit,
+     .article = article::familyName,
+     .back = N::Done,
+     .words = {{Outcome::fail, N::FamilyRestsOn}},
+     .otherwise = N::Done},
+    {.at = N::FamilyRestsOn,
+     .screen = ScreenId::frmNameOfFamInval,
+     .again = N::FamilyRestsOn,
+     .back = N::FamilyOnLegitimateGenus,
+     .otherwise = N::Ended},
+    {.at = N::Genus,
+     .screen = ScreenId::frmNameOfGenus,
+     .article = article::genusName,
+     .again = N::Done,
+     .back = N::Done,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::Done},
+    {.at = N::SubdivisionOfGenus,
+     .screen = ScreenId::frmNameOfSubgen,
+     .article = article::subdivisionOfGenusName,
+     .again = N::Done,
+     .back = N::Done,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::Done},
+    {.at = N::Species,
+     .screen = ScreenId::frmNameOfSp,
+     .article = article::speciesName,
+     .again = N::Done,
+     .back = N::Done,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::Done},
+    {.at = N::SubdivisionOfSpecies,
+     .screen = ScreenId::frmNameOfInfrasp,
+     .article = article::infraspecificName,
+     .again = N::Done,
+     .back = N::Done,
+     .answered = noteFailedEpithet,
+     .otherwise = N::Done},
+    {.at = N::HybridGenusParents,
+     .screen = ScreenId::frmNameOfHybGen,
+     .article = article::hybridGenusParents,
+     .again = N::HybridGenusParents,
+     .back = N::Done,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::HybridGenusRightlyFormed},
+    {.at = N::HybridGenusRightlyFormed,
+     .screen = ScreenId::frmNameOfHybGenRight,
+     .article = article::hybridGenusName,
+     .again = N::HybridGenusRightlyFormed,
+     .back = N::HybridGenusParents,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::HybridGenusParentalNames},
+    {.at = N::HybridGenusParentalNames,
+     .screen = ScreenId::frmNameOfHybGenCorrect,
+     .article = article::hybridParentalNames,
+     .again = N::HybridGenusParentalNames,
+     .back = N::HybridGenusRightlyFormed,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::Done},
+    {.at = N::HybridParents,
+     .screen = ScreenId::frmHybParent,
+     .article = article::hybridParents,
+     .again = N::HybridParents,
+     .back = N::Done,
+     .words = {{Outcome::fail, N::Ended}, {Outcome::pass, N::HybridSpeciesRightlyFormed}},
+     .otherwise = N::Done},
+    {.at = N::HybridSpeciesRightlyFormed,
+     .screen = ScreenId::frmNameOfHybSp,
+     .article = article::hybridSpeciesName,
+     .again = N::HybridSpeciesRightlyFormed,
+     .back = N::HybridParents,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::HybridRank},
+    {.at = N::HybridRank,
+     .screen = ScreenId::frmHybRank,
+     .article = article::hybridRank,
+     .again = N::HybridRank,
+     .back = N::HybridSpeciesRightlyFormed,
+     .words = {{Outcome::fail, N::Ended}},
+     .otherwise = N::Done},
+};
+
+// The first question of each kind of name; no such kind asks nothing.
+N firstQuestion(std::int16_t kind) {
+    switch (kind) {
+        case kinds::Family:
+        case kinds::SubdivisionOfFamily:
+            return N::FamilyOnLegitimateGenus;
+        case kinds::Genus:
+            return N::Genus;
+        case kinds::SubdivisionOfGenus:
+            return N::SubdivisionOfGenus;
+        case kinds::Species:
+            return N::Species;
+        case kinds::SubdivisionOfSpecies:
+            return N::SubdivisionOfSpecies;
+        case kinds::HybridGenus:
+            return N::HybridGenusParents;
+        case kinds::HybridSpecies:
+        case kinds::InfraspecificHybrid:
+            return N::HybridParents;
+        default:
+            return N::Done;
     }
 }
-
-struct SeriesStep {
-    ScreenId id;
-    const char* articleRef;
-};
-
-// Hybrids: three questions in turn. Back on one goes to the one before it, or out of
-// the stage from the first; "fail" has shown its verdict and ends the check.
-void hybridSeries(Context& context, const SeriesStep (&steps)[3]) {
-    ChecklistState& st = context.state;
-    const std::size_t done = std::size(steps);
-    std::size_t at = 0;
-    while (at < done) {
-        const auto asked =
-            question<std::size_t>(context, steps[at].id, steps[at].articleRef,
-                                  {.ended = done, .again = at, .back = at == 0 ? done : at - 1});
-        if (asked.unanswered) {
-            at = *asked.unanswered;
-            continue;
-        }
-        if (asked.failed()) {
-            st.CheckEnded = true;
-            return;
-        }
-        // An infraspecific hybrid without known parents ("var") is done with its form.
-        if (steps[at].id == ScreenId::frmHybParent && asked.word() != Outcome::pass) return;
-        ++at;
-    }
-}
-
-constexpr SeriesStep kHybridGenus[3] = {
-    {ScreenId::frmNameOfHybGen, article::hybridGenusParents},          // parents stated
-    {ScreenId::frmNameOfHybGenRight, article::hybridGenusName},        // rightly formed
-    {ScreenId::frmNameOfHybGenCorrect, article::hybridParentalNames},  // parental names correct
-};
-
-constexpr SeriesStep kHybridSpecies[3] = {
-    {ScreenId::frmHybParent, article::hybridParents},        // a parent known or postulated
-    {ScreenId::frmNameOfHybSp, article::hybridSpeciesName},  // rightly formed
-    {ScreenId::frmHybRank, article::hybridRank},             // rank right
-};
 
 }  // namespace
 
 // Whether the name itself is rightly formed for its kind. The stage starts at its first
 // screen on every call, also when the user backs into it from a later stage.
 void runNameFormStage(Context& context) {
-    ChecklistState& st = context.state;
-    st.InfraEpithetFailed = false;
-    switch (st.RankKind) {
-        case kinds::Family:
-        case kinds::SubdivisionOfFamily:
-            return familyBranch(context);
-        case kinds::Genus:
-            return singleQuestion(context, ScreenId::frmNameOfGenus, article::genusName);
-        case kinds::SubdivisionOfGenus:
-            return singleQuestion(context, ScreenId::frmNameOfSubgen,
-                                  article::subdivisionOfGenusName);
-        case kinds::Species:
-            return singleQuestion(context, ScreenId::frmNameOfSp, article::speciesName);
-        case kinds::SubdivisionOfSpecies:
-            return singleQuestion(context, ScreenId::frmNameOfInfrasp, article::infraspecificName);
-        case kinds::HybridGenus:
-            return hybridSeries(context, kHybridGenus);
-        case kinds::HybridSpecies:
-        case kinds::InfraspecificHybrid:
-            return hybridSeries(context, kHybridSpecies);
-        default:
-            return;  // no such kind: nothing to ask
-    }
+    static constexpr Road<N> road{kNameForm, N::Done, N::Ended};
+    static_assert(road.complete());
+    context.state.InfraEpithetFailed = false;
+    walkStage(context, road, firstQuestion(context.state.RankKind));
 }
 
 }  // namespace brelin

@@ -1,32 +1,52 @@
 #include "articles.h"
 #include "mdl_main.h"
+#include "road.h"
 
 namespace brelin {
 
+namespace {
+
+// A family and a hybrid genus see no type-repetition screen, so Back skips that stage.
+Next<Step> backFromPublication(Context& context) {
+    if (isOneOf(context.state.RankKind, {kinds::Family, kinds::HybridGenus})) return Step::NameForm;
+    return Step::TypeRepetition;
+}
+
+// Chosen afresh at every showing, as a hybrid's is another.
+const char* acceptanceArticle(const ChecklistState& state) {
+    return isHybrid(state.RankKind) ? article::hybridGenusName : article::acceptance;
+}
+
+// A hybrid genus has no valid-publication stage.
+Next<Step> afterAcceptance(Context& context) {
+    if (context.state.RankKind == kinds::HybridGenus) return Step::Homonymy;
+    return Step::ValidPublication;
+}
+
+constexpr Row<Step> kPublication[] = {
+    {.at = Step::Publication,
+     .screen = ScreenId::frmPub,
+     .article = article::effectivePublication,
+     .again = Step::Publication,
+     .back = backFromPublication,
+     .words = {{Outcome::fail, Step::Restart}},
+     .otherwise = Step::Acceptance},
+    {.at = Step::Acceptance,
+     .screen = ScreenId::frmAuthAccept,
+     .article = acceptanceArticle,
+     .again = Step::Acceptance,
+     .back = Step::Publication,
+     .words = {{Outcome::fail, Step::Restart}},
+     .otherwise = afterAcceptance},
+};
+
+}  // namespace
+
 // Two steps of the main loop: effective publication, then acceptance by the author.
 Step runPublicationStep(Context& context, Step step) {
-    const std::int16_t kind = context.state.RankKind;
-
-    if (step == Step::Publication) {
-        // A family and a hybrid genus see no type-repetition screen, so Back skips that stage.
-        const Step back = isOneOf(kind, {kinds::Family, kinds::HybridGenus}) ? Step::NameForm
-                                                                             : Step::TypeRepetition;
-        const auto pub =
-            question<Step>(context, ScreenId::frmPub, article::effectivePublication,
-                           {.ended = Step::Restart, .again = Step::Publication, .back = back});
-        if (pub.unanswered) return *pub.unanswered;
-        return pub.failed() ? Step::Restart : Step::Acceptance;
-    }
-
-    // Acceptance. The reference is chosen afresh each time, as a hybrid's is another.
-    const auto accept = question<Step>(
-        context, ScreenId::frmAuthAccept,
-        isHybrid(kind) ? article::hybridGenusName : article::acceptance,
-        {.ended = Step::Restart, .again = Step::Acceptance, .back = Step::Publication});
-    if (accept.unanswered) return *accept.unanswered;
-    if (accept.failed()) return Step::Restart;
-    // A hybrid genus has no valid-publication stage.
-    return kind == kinds::HybridGenus ? Step::Homonymy : Step::ValidPublication;
+    static constexpr Road<Step> road{kPublication, Step::Restart, Step::Restart};
+    static_assert(road.complete());
+    return walk(context, road, step);
 }
 
 }  // namespace brelin

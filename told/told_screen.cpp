@@ -34,24 +34,63 @@ int rowOf(const Control& c) {
     return 2;
 }
 
-// A full stop, question or exclamation mark ends a sentence; anything else, a colon among
-// them, leads on to the text after it.
+// A full stop, question or exclamation mark ends a sentence.
 bool endsSentence(const std::string& words) {
-    const auto last = words.find_last_not_of(' ');
-    return last != std::string::npos &&
-           std::string_view(".?!").find(words[last]) != std::string::npos;
+    return !words.empty() && std::string_view(".?!").find(words.back()) != std::string::npos;
 }
 
-void join(std::string& to, const std::string& words) {
+// Where a screen reader's speech pauses: after a sentence, a colon, a semicolon, a comma.
+bool endsWithPause(const std::string& words) {
+    return !words.empty() && std::string_view(".?!:;,").find(words.back()) != std::string::npos;
+}
+
+// Whether a text goes on with the one before it, which ends without a full stop: after a
+// colon, or into words that begin in lower case or with a digit. Words
+// that begin with a capital start a line of their own: a heading, a title, the next item
+// of a list.
+bool goesOn(const std::string& before, const std::string& next) {
+    if (!before.empty() && before.back() == ':') return true;
+    for (const char c : next) {
+        if (c >= 'a' && c <= 'z') return true;
+        if (c >= '0' && c <= '9') return true;
+        if (c >= 'A' && c <= 'Z') return false;
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    }
+    return false;
+}
+
+// A label's words as a review of the window reads them: a line where the screen starts one,
+// each line's blanks run together, none at either end. Said, the lines run on as one.
+std::string reviewWords(const Control& c) {
+    if (!c.accessibleName.empty()) return c.accessibleName;
+    const std::string shown = displayText(withoutAccessKey(c.caption));
+    std::string out;
+    char blank = 0;  // the blank to put before the next word: ' ', '\n' or none
+    for (const char ch : shown) {
+        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f') {
+            if (!out.empty() && blank != '\n') blank = ch == '\n' ? '\n' : ' ';
+            continue;
+        }
+        if (blank) out += blank;
+        blank = 0;
+        out += ch;
+    }
+    return out;
+}
+
+void join(std::string& to, const std::string& words, char blank = ' ') {
     if (words.empty()) return;
-    if (!to.empty()) to += ' ';
+    if (!to.empty()) to += blank;
     to += words;
 }
 
 class Teller {
   public:
-    Teller(ScreenKind kind, const std::vector<Control>& controls)
-        : kind_(kind), controls_(controls), n_(controls.size()) {}
+    Teller(ScreenKind kind, const std::vector<Control>& controls, const ToldScreen* onArrival)
+        : kind_(kind),
+          controls_(controls),
+          n_(controls.size()),
+          onArrival_(onArrival && onArrival->controls.size() == n_ ? onArrival : nullptr) {}
     ToldScreen tell();
 
   private:
@@ -62,14 +101,18 @@ class Teller {
     void nameTextBox(std::size_t i);
     void order();
     void sentences();
+    void pauses();
     void notesUnderBoxes();
     void findKeyboardStart();
     void tellAfterKeyboardStart();
+    std::size_t tellerOf(std::size_t i, std::size_t start) const;
+    void tellNotesOfTheGroup(std::size_t start);
     void describe(std::size_t control, std::size_t text);
 
     ScreenKind kind_;
     const std::vector<Control>& controls_;
     std::size_t n_;
+    const ToldScreen* onArrival_;  // the screen as the keyboard came to it, where known
     ToldScreen told_;
 };
 
@@ -102,6 +145,7 @@ ToldScreen Teller::tell() {
     kindsAndNames();
     order();
     sentences();
+    pauses();
     notesUnderBoxes();
     findKeyboardStart();
     tellAfterKeyboardStart();
@@ -109,7 +153,9 @@ ToldScreen Teller::tell() {
         ToldControl& t = told_.controls[i];
         // A text's name is its sentence, whole; one that is part of another keeps its own
         // words for a host that tells them apart.
-        if (t.kind == ToldKind::Text && t.name.empty()) t.name = spokenText(controls_[i]);
+        if (t.kind != ToldKind::Text) continue;
+        if (t.name.empty()) t.name = spokenText(controls_[i]);
+        if (t.text.empty()) t.text = reviewWords(controls_[i]);
     }
     return told_;
 }
@@ -148,8 +194,11 @@ void Teller::kindsAndNames() {
                 t.name = spokenText(c);
                 break;
             case ControlType::Frame:
+                // Its title told as a text of the window, the frame a group with no name: a
+                // screen reader says a named group's role word after its name, before each
+                // control it enters, which would split the frame's question.
                 t.kind = ToldKind::Frame;
-                t.name = spokenText(c);
+                t.text = spokenText(c);
                 break;
             case ControlType::TextBox:
                 t.kind = ToldKind::TextBox;
@@ -177,6 +226,9 @@ void Teller::nameTextBox(std::size_t i) {
         t.name = spokenText(controls_[j]);
         t.labelledBy = j;
         told_.controls[j].labelFor = i;
+        // Told once, as the box's name: told as well, review reads the question twice, as
+        // the text and as the empty box.
+        if (told_.controls[j].kind == ToldKind::Text) told_.controls[j].hiddenFromTree = true;
         return;
     }
 }
@@ -194,7 +246,9 @@ void Teller::order() {
 // A sentence split over labels is told whole by its first label: a text continues the text
 // right before it in its row when that does not end a sentence. A screen reader reads a
 // window's labels one by one and leaves out short ones as captions, so a sentence told in
-// pieces is heard cut.
+// pieces is heard cut, and a heading alone goes unheard. Where the text does not go on
+// with the one before (a heading, a title, the next line of a list), the two are said with
+// a pause between them and reviewed as two lines: told in one breath, they run together.
 void Teller::sentences() {
     std::optional<std::size_t> before;  // containers left out: they draw no text
     for (const std::size_t i : told_.readingOrder) {
@@ -205,12 +259,16 @@ void Teller::sentences() {
         ToldControl& t = told_.controls[i];
         const std::string words = spokenText(controls_[i]);
         if (words.empty()) continue;
+        t.text = reviewWords(controls_[i]);
+        const std::string lastWords = last ? spokenText(controls_[*last]) : std::string();
         if (last && isText(*last) && !told_.controls[*last].name.empty() &&
-            rowOf(controls_[*last]) == rowOf(controls_[i]) &&
-            !endsSentence(spokenText(controls_[*last]))) {
+            rowOf(controls_[*last]) == rowOf(controls_[i]) && !endsSentence(lastWords)) {
             const std::size_t head = told_.controls[*last].partOf.value_or(*last);
-            join(told_.controls[head].name, words);
-            told_.controls[head].finishedBy.push_back(i);
+            ToldControl& sentence = told_.controls[head];
+            if (!goesOn(lastWords, words) && !endsWithPause(lastWords)) sentence.name += '.';
+            join(sentence.name, words);
+            join(sentence.text, t.text, '\n');
+            sentence.finishedBy.push_back(i);
             t.name = words;
             t.partOf = head;
             t.hiddenFromTree = true;
@@ -220,10 +278,27 @@ void Teller::sentences() {
     }
 }
 
+// A text with no closing stop, read before another text or a frame's title, is said with a
+// full stop after it, as a screen reader marks a pause itself: arriving at a window, it
+// reads the window's texts one after another, whatever controls stand between them, and
+// the two would run together. Its text for review stays as drawn.
+void Teller::pauses() {
+    std::optional<std::size_t> before;
+    for (const std::size_t i : told_.readingOrder) {
+        const ToldControl& t = told_.controls[i];
+        const bool title = t.kind == ToldKind::Frame && !t.text.empty();
+        const bool text = isText(i) && !t.partOf && !t.name.empty();  // a part ends its sentence
+        if (!title && !text) continue;
+        if (before && !endsWithPause(told_.controls[*before].name))
+            told_.controls[*before].name += '.';
+        before = text ? std::optional<std::size_t>(i) : std::nullopt;
+    }
+}
+
 void Teller::describe(std::size_t control, std::size_t text) {
     ToldControl& t = told_.controls[text];
     t.controlledBy = control;
-    join(told_.controls[control].description, t.name);
+    join(told_.controls[control].description, t.kind == ToldKind::Frame ? t.text : t.name);
     told_.controls[control].describedBy.push_back(text);
 }
 
@@ -288,31 +363,70 @@ void Teller::tellAfterKeyboardStart() {
     const auto& order = told_.readingOrder;
     const auto at = std::find(order.begin(), order.end(), e);
     if (at == order.end()) return;
+    tellNotesOfTheGroup(e);
     const Control& from = controls_[e];
     for (auto it = at + 1; it != order.end(); ++it) {
         const std::size_t i = *it;
         const Control& c = controls_[i];
         const ToldControl& t = told_.controls[i];
         if (isText(i) && !t.partOf && !t.controlledBy && !t.name.empty()) {
-            describe(e, i);
-        } else if (c.type == ControlType::Frame && c.name != from.container) {
-            join(told_.controls[e].description, t.name);
+            describe(tellerOf(i, e), i);
+        } else if (c.type == ControlType::Frame && c.name != from.container && !t.text.empty()) {
+            describe(tellerOf(i, e), i);
         } else if (isBox(c) && c.container != from.container) {
             // A box in a group of its own further down, as one that came up when an option
             // was chosen.
-            join(told_.controls[e].description, t.name);
+            join(told_.controls[tellerOf(i, e)].description, t.name);
         }
+    }
+}
+
+// Who tells what follows the keyboard's start: what stood there when the keyboard came to
+// the screen stays with the control it started at, so that moving through an option group
+// does not say it again at every arrow key; what came up since is told by the control
+// where the keyboard is now, which brought it.
+std::size_t Teller::tellerOf(std::size_t i, std::size_t start) const {
+    if (!onArrival_ || !onArrival_->keyboardStart) return start;
+    const std::size_t arrival = *onArrival_->keyboardStart;
+    if (!told_.controls[arrival].shows || !onArrival_->controls[i].shows) return start;
+    return arrival;
+}
+
+// The other options of the keyboard start's group that carry notes are told after it, each
+// with its notes: heard only from the option itself, a note would be heard only by choosing
+// that option.
+void Teller::tellNotesOfTheGroup(std::size_t start) {
+    const Control& from = controls_[start];
+    if (from.type != ControlType::Option) return;
+    for (std::size_t o = 0; o < n_; ++o) {
+        const Control& c = controls_[o];
+        const ToldControl& option = told_.controls[o];
+        if (o == start || c.type != ControlType::Option || c.container != from.container ||
+            !option.shows || option.description.empty())
+            continue;
+        const std::size_t teller = tellerOf(o, start);
+        if (teller == o) continue;
+        join(told_.controls[teller].description, option.name + ' ' + option.description);
     }
 }
 
 }  // namespace
 
 ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls) {
-    return Teller(kind, controls).tell();
+    return Teller(kind, controls, nullptr).tell();
 }
 
 ToldScreen toldScreen(const Screen& screen) {
     return toldScreen(screen.kind(), screen.controls());
+}
+
+ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls,
+                      const ToldScreen& onArrival) {
+    return Teller(kind, controls, &onArrival).tell();
+}
+
+ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival) {
+    return toldScreen(screen.kind(), screen.controls(), onArrival);
 }
 
 std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls) {
@@ -328,9 +442,11 @@ std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& c
     };
     for (const std::size_t i : told.readingOrder) {
         const ToldControl& t = told.controls[i];
-        const bool text = t.kind == ToldKind::Text || t.kind == ToldKind::ReferenceCaption;
+        const bool frame = t.kind == ToldKind::Frame;
+        const bool text = frame || t.kind == ToldKind::Text || t.kind == ToldKind::ReferenceCaption;
         const bool related = t.labelFor || t.controlledBy;
-        if (text && !t.hiddenFromTree && !related && countWords(t.name) >= 3) join(heard, t.name);
+        const std::string& words = frame ? t.text : t.name;
+        if (text && !t.hiddenFromTree && !related && countWords(words) >= 3) join(heard, words);
     }
     if (!told.keyboardStart) return heard;
     const std::size_t e = *told.keyboardStart;

@@ -27,15 +27,18 @@ enum class ToldKind : std::uint8_t {
     Box,               // a tick box or option button
     TextBox,
     Button,
-    Frame,      // a titled frame: its title is its name and its text
+    Frame,      // a titled frame: a group with no name, its title told as its text
     Container,  // a panel or line: a ground under other controls, with no name
 };
 
 // One control as it is told. Relations name other controls by their place in the record.
 struct ToldControl {
     ToldKind kind = ToldKind::Text;
-    std::string name;         // what the control is called; a text's words
+    std::string name;         // what the control is called; a text's words, as said
     std::string description;  // said after its name
+    // For a text: its words as a review of the window reads them, a line where the screen
+    // starts one; its name, what is said, runs the lines on and may add a pause.
+    std::string text;
     // The label whose words name this control (a text box's question).
     std::optional<std::size_t> labelledBy;
     // For a label: the control its words name.
@@ -69,10 +72,19 @@ struct ToldScreen {
 ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls);
 ToldScreen toldScreen(const Screen& screen);
 
-// What a screen reader says on arriving at the told screen: its texts that belong to no
-// control and have three words or more (shorter ones it leaves out, as captions of
-// something), in reading order, then, at the control where the keyboard starts, the names
-// of the frames it stands in, its name and its description; joined by blanks.
+// The same, the keyboard having come to the screen as `onArrival` told it (at its showing,
+// or as a help screen over it closed): what stood after the control where the keyboard
+// started then stays that control's to tell, and only what came up since is told by the
+// control where the keyboard is now. A host keeps the told screen of each arrival.
+ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls,
+                      const ToldScreen& onArrival);
+ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival);
+
+// What a screen reader says on arriving at the told screen: its texts (frame titles among
+// them) that belong to no control and have three words or more (shorter ones it leaves
+// out, as captions of something), in reading order, then, at the control where the
+// keyboard starts, the names of the groups it stands in, its name and its description;
+// joined by blanks.
 std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls);
 
 }  // namespace brelin

@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-#include "dialog_builder.h"
-#include "screen.h"
+#include "told_screen.h"
 
 namespace brelin {
 
@@ -50,9 +49,14 @@ class ScreenText : public QLabel {
     // The labels that finish its sentence, in order; none when it stands alone.
     void setRest(std::vector<ScreenText*> rest);
     const std::vector<QPointer<ScreenText>>& rest() const { return rest_; }
-    // Told as part of the sentence of the label before it.
-    void setPartOfAnother(bool part);
-    bool partOfAnother() const { return part_; }
+    // Its words told by another control: part of the sentence of a label before it, or the
+    // question that names a text box. Still there, with no text, place or name of its own.
+    void setLeftOut(bool leftOut);
+    bool leftOut() const { return leftOut_; }
+    // Its words as a review of the window reads them, a line where the screen starts one;
+    // its name, what is said, may run them on and add a pause.
+    void setReviewText(QString text) { review_ = std::move(text); }
+    const QString& reviewText() const { return review_; }
     // The control whose description tells these words, or null.
     void setTeller(QWidget* teller);
     QWidget* teller() const { return teller_; }
@@ -62,7 +66,8 @@ class ScreenText : public QLabel {
   private:
     std::vector<QPointer<ScreenText>> rest_;
     QPointer<QWidget> teller_;
-    bool part_ = false;
+    QString review_;
+    bool leftOut_ = false;
 };
 
 // A tick box. One that cannot be ticked now still takes the keyboard's focus, and is
@@ -86,13 +91,35 @@ class TickBox : public QCheckBox {
     bool available_ = true;
 };
 
-// A titled frame. Qt tells its title only as the frame's name, which a screen reader's
-// review of the window does not show: told here as its text as well.
+// A titled frame. Its title is told as a text of the window, where the frame draws it, and
+// the frame itself as a group with no name: a screen reader says a named group's name and
+// then its role word before each control it enters, which splits the question the frame
+// asks ("Was the name panel. Published in acceptable printed matter?").
 class FrameBox : public QGroupBox {
     Q_OBJECT
   public:
-    using QGroupBox::QGroupBox;
-    QRect characterRect(int offset) const;
+    explicit FrameBox(QWidget* parent = nullptr);
+    QRect characterRect(int offset) const;  // of the title, in the frame's coordinates
+    QWidget* titleText() const { return title_; }
+    // The control whose description tells the title, or null.
+    void setTeller(QWidget* teller) { teller_ = teller; }
+    QWidget* teller() const { return teller_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QWidget* title_;
+    QPointer<QWidget> teller_;
+};
+
+// The title of a FrameBox, standing where the frame draws it and drawing nothing itself:
+// the text a screen reader reads.
+class FrameTitle : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FrameTitle(FrameBox* frame);
+    FrameBox* frame() const { return static_cast<FrameBox*>(parentWidget()); }
 };
 
 // The caption beside a text box in a row, as a verdict's "See Article". Its name tells
@@ -133,25 +160,10 @@ class TextBox : public QLineEdit {
 // Puts the descriptions above in place for every widget made after it; once is enough.
 void describeHostWidgets();
 
-// Whether a label of the record is, as the record says, a box's caption. It is made a
-// BoxCaption, so that its words are told once, as the box's name.
-bool isBoxCaption(const Screen& screen, std::size_t label);
-
-// Whether a label of the record is, as the record says, the caption of a verdict's reference
-// box: it is then made a ReferenceCaption, told with the box's text by tellScreen.
-bool isReferenceCaption(const Screen& screen, std::size_t label);
-
-// The one place where a screen's dialog is told to screen readers, run whenever the
-// widgets were brought in line with the record: every control's name and description,
-// and how each label is told. `entry` is where the keyboard starts on this showing.
-//
-// A screen reader that comes to a window reads its labels that belong to no control, then
-// the control with the focus, its group and its description, so the texts are told in
-// reading order by three rules: a sentence split over labels is told whole; a note right
-// under a box in the same group is told as the box's description; and whatever text
-// follows the control where the keyboard starts (notes under the answers, a reference at
-// the foot, a text or box that came up when an option was chosen) is told as that
-// control's description, after it.
-void tellScreen(const Screen& screen, const DialogParts& parts, QWidget* entry);
+// Tells a screen's dialog to screen readers as the told screen says: every control's name
+// and description, and how each text is told. `widgets` holds the widget of each control
+// in the record's order (the box itself for a tick box or option), and is told whenever
+// the widgets were brought in line with the record.
+void applyToldScreen(const ToldScreen& told, const std::vector<QWidget*>& widgets);
 
 }  // namespace brelin

@@ -43,8 +43,10 @@ class CommandButton : public QPushButton {
 
 }  // namespace
 
-QLabel* makeLabel(const Control& c, QLabel* label) {
-    QLabel* l = label ? label : new ScreenText;
+QLabel* makeLabel(const Control& c, ToldKind told) {
+    QLabel* l = told == ToldKind::BoxCaption         ? new BoxCaption
+                : told == ToldKind::ReferenceCaption ? static_cast<QLabel*>(new ReferenceCaption)
+                                                     : new ScreenText;
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
     l->setFont(toQFont(c.font));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screen.h"
+#include "told_screen.h"
 
 class QAbstractButton;
 class QLabel;
@@ -15,8 +16,9 @@ namespace brelin {
 // the record's font, colours and fixed properties. Where it stands, and what it shows as
 // the record changes, is for the dialog builder and the view.
 
-// Into `label` when one is given (a label of another class), else into a new QLabel.
-QLabel* makeLabel(const Control& c, QLabel* label = nullptr);
+// A label of the class that tells it as the told screen says: a text of the screen, a box's
+// caption or the caption of a verdict's reference.
+QLabel* makeLabel(const Control& c, ToldKind told = ToldKind::Text);
 QAbstractButton* makeBox(const Control& c);  // a tick box or an option button
 // The caption beside a box: its buddy, which hands its clicks to the box through
 // `clicks`, and which a screen reader hears as the box's name.

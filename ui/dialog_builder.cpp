@@ -31,15 +31,16 @@ struct Holder {
     int rows = 1;
     int placed = 0;
     QButtonGroup* group = nullptr;  // its options, one selected at a time
+    const QLayout* layout() const { return list ? static_cast<QLayout*>(list) : grid; }
 };
 
 class DialogBuilder {
   public:
-    explicit DialogBuilder(const Screen& screen) : screen_(screen), controls_(screen.controls()) {}
+    explicit DialogBuilder(const Screen& screen)
+        : screen_(screen), controls_(screen.controls()), told_(toldScreen(screen)) {}
     DialogParts build();
 
   private:
-    void makeWindow();
     void makeSkeleton();
     QWidget* makeBoxRow(std::size_t i, const Control& c);
     QWidget* makeHolder(const Control& c);
@@ -50,15 +51,15 @@ class DialogBuilder {
     void keepOffTheTopEdge();
     void keepRoomsOfContainers();
     int childCount(const std::string& container) const;
-    int captionRoom(const Control& c, const QWidget* box) const;
+    int captionRoom(const Control& c, const QWidget* box, const QLayout* row) const;
     void stretchRows();
     void addAnswerRow();
     void addBand();
-    void answerPolishRequests();
     CaptionClicks* captionClicks();
 
     const Screen& screen_;
     const std::vector<Control>& controls_;
+    const ToldScreen told_;  // which class tells each label
     DialogParts parts_;
     QVBoxLayout* root_ = nullptr;
     QVBoxLayout* content_ = nullptr;
@@ -74,7 +75,7 @@ class DialogBuilder {
 
 DialogParts DialogBuilder::build() {
     describeHostWidgets();
-    makeWindow();
+    parts_.dialog = makeScreenDialog(screen_);
     makeSkeleton();
     const std::size_t n = controls_.size();
     parts_.widgets.assign(n, nullptr);
@@ -87,9 +88,7 @@ DialogParts DialogBuilder::build() {
         QWidget* w = nullptr;
         switch (c.type) {
             case ControlType::Label:
-                w = isBoxCaption(screen_, i)         ? makeLabel(c, new BoxCaption)
-                    : isReferenceCaption(screen_, i) ? makeLabel(c, new ReferenceCaption)
-                                                     : makeLabel(c);
+                w = makeLabel(c, told_.controls[i].kind);
                 break;
             case ControlType::CheckBox:
             case ControlType::Option:
@@ -118,28 +117,11 @@ DialogParts DialogBuilder::build() {
     addAnswerRow();
     content_->addLayout(foot_);
     addBand();
-    parts_.firstFocus = setTabOrder(screen_, parts_.widgets, parts_.boxes);
+    setTabOrder(screen_, parts_.widgets, parts_.boxes);
     for (auto& [name, holder] : holders_)
         if (holder.group) moveThroughInReadingOrder(holder.group);
-    answerPolishRequests();
+    answerPolishRequests(parts_.dialog);
     return parts_;
-}
-
-void DialogBuilder::makeWindow() {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // A fixed size alone leaves a window on Windows its sizing border, whose edges offer to
-    // size it: a fixed screen asks for a border without one. Other systems keep a window at
-    // its fixed size whatever its border, and pass the hint by.
-    if (screen_.border == Border::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
-    auto* dlg = new ScreenDialog(nullptr, flags);
-    parts_.dialog = dlg;
-    dlg->setObjectName(toQString(std::string(screen_.name())));
-    dlg->setWindowTitle(toQString(screen_.caption));
-    dlg->setModal(true);
-    dlg->setSizeGripEnabled(false);
-    dlg->setPlacement(screen_.placement, QPoint(screen_.left, screen_.top));
-    dlg->setPalette(screenPalette(screen_.background));
-    paint(dlg, screen_.background, colour::black);
 }
 
 // The window from top to bottom: a row with the hint and the corner button, the body,
@@ -174,7 +156,7 @@ QWidget* DialogBuilder::makeBoxRow(std::size_t i, const Control& c) {
     row->addWidget(box, 0, Qt::AlignTop);
     if (!c.caption.empty() || c.type == ControlType::Option) {
         parts_.captions[i] = makeCaption(c, box, captionClicks());
-        parts_.captionRooms[i] = captionRoom(c, box);
+        parts_.captionRooms[i] = captionRoom(c, box, row);
         row->addWidget(parts_.captions[i], 1);
     }
     if (c.type == ControlType::Option) {
@@ -219,18 +201,25 @@ CaptionClicks* DialogBuilder::captionClicks() {
     return captionClicks_;
 }
 
-// The width a box's caption has at least beside its box, at the window's narrowest:
-// the window less its margins and those of the containers around the box, shared among
-// their columns. Nothing in a row of controls side by side, which share their room.
-int DialogBuilder::captionRoom(const Control& c, const QWidget* box) const {
-    int room = screen_.width - 28;
+// The width a box's caption has at least beside its box, at the window's narrowest: the
+// window less its margins and those of the containers around the box, shared among their
+// columns, less the box and its row's margins and spacing, and a few pixels to spare.
+// Nothing in a row of controls side by side, which share their room.
+int DialogBuilder::captionRoom(const Control& c, const QWidget* box, const QLayout* row) const {
+    auto across = [](const QLayout* layout) {
+        const QMargins m = layout ? layout->contentsMargins() : QMargins();
+        return m.left() + m.right();
+    };
+    int room = screen_.width - across(content_);
     int columns = 1;
     for (const Control* in = screen_.find(c.container); in; in = screen_.find(in->container)) {
         if (in->type == ControlType::Line) return 0;
-        room -= 16;
+        if (const auto holder = holders_.find(in->name); holder != holders_.end())
+            room -= across(holder->second.layout());
         if (columns == 1) columns = in->columns;
     }
-    return room / columns - 8 - box->sizeHint().width() - 8;
+    const int spare = 8;
+    return room / columns - across(row) - row->spacing() - box->sizeHint().width() - spare;
 }
 
 int DialogBuilder::childCount(const std::string& container) const {
@@ -398,17 +387,6 @@ void DialogBuilder::addBand() {
         for (int k = bandRow_->count() - 1; k > 0; --k) bandRow_->insertStretch(k, 1);
     }
     root_->addWidget(band);
-}
-
-// Qt posts every new widget a polish request, and a push button answers its own by
-// asking its row's layout again. Answered in the showing's event loop, after the dialog
-// was laid out, that lays the dialog out a second time after its first paint, or at its
-// next showing when it was closed at once. Answer them before the layout.
-void DialogBuilder::answerPolishRequests() {
-    QWidget* dlg = parts_.dialog;
-    QCoreApplication::sendPostedEvents(dlg, QEvent::PolishRequest);
-    for (QWidget* w : dlg->findChildren<QWidget*>())
-        QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
 }
 
 }  // namespace

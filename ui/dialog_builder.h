@@ -19,7 +19,6 @@ struct DialogParts {
     std::vector<QAbstractButton*> boxes;  // the same, for a tick box or option button
     std::vector<QLabel*> captions;        // the caption beside a box
     std::vector<int> captionRooms;        // how wide a caption may be before it wraps
-    QWidget* firstFocus = nullptr;        // where the keyboard starts
 };
 
 // Builds the dialog that draws a screen: a maker for each type of control, the row of

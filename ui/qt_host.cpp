@@ -57,6 +57,7 @@ ScreenView* QtHost::built(const Screen& screen) const {
 
 void QtHost::runModal(Screen& screen) {
     ScreenView& view = viewFor(screen);
+    view.arrive();
     view.sync();
     standOver(view.dialog(), screen);
     takeTypingAhead(view.dialog());
@@ -100,6 +101,7 @@ void QtHost::takeTypingAhead(QDialog* dialog) {
 
 QDialog* QtHost::layOut(Screen& screen) {
     ScreenView& view = viewFor(screen);
+    view.arrive();
     view.sync();
     return view.dialog();
 }
@@ -121,8 +123,15 @@ void QtHost::hideScreen(Screen& screen) {
     if (ScreenView* view = built(screen)) view->dialog()->hide();
 }
 
+// A help screen closed over this one, which was activated again: it starts anew where its
+// keyboard starts, and a screen reader hears its question again, as at its showing, not
+// only the button that opened the help.
 void QtHost::refresh(Screen& screen) {
-    if (ScreenView* view = built(screen)) view->sync();
+    ScreenView* view = built(screen);
+    if (!view) return;
+    view->arrive();
+    view->sync();
+    view->focusKeyboardStart();
 }
 
 void QtHost::endProgram() {

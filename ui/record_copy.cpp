@@ -82,10 +82,8 @@ class CopyMenu : public QObject {
 
 QString recordCopyHint() {
     const QString keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
-    return QStringLiteral(
-               "To copy the record of this check, the questions, the answers and the verdict, "
-               "press %1 or choose Copy Record from the context menu.")
-        .arg(keys);
+    // Heard on every verdict, so said in a few words; the context menu says the rest.
+    return QStringLiteral("%1 copies the record of this check.").arg(keys);
 }
 
 QMimeData* recordForClipboard(const CheckRecord& record) {

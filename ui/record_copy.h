@@ -13,8 +13,8 @@ class CheckRecord;
 // user (its tooltip): how to copy the record of the check.
 QString recordCopyHint();
 
-// The record for the clipboard: as plain text, wrapped for an e-mail or a label, and as HTML,
-// a paragraph an entry, which a word processor flows to its own page width.
+// The record for the clipboard: as plain text, a line an entry, and as HTML, a paragraph an
+// entry; whatever it is pasted into flows each to its own width.
 QMimeData* recordForClipboard(const CheckRecord& record);
 
 // Copy on a verdict's dialog: the platform's Copy shortcut and a context menu with one item

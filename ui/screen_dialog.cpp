@@ -1,9 +1,11 @@
 #include "screen_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWindow>
 
+#include "screen_style.h"
 #include "window_place.h"
 
 namespace brelin {
@@ -42,6 +44,29 @@ bool ScreenDialog::event(QEvent* event) {
         }
     }
     return QDialog::event(event);
+}
+
+ScreenDialog* makeScreenDialog(const Screen& screen) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A fixed size alone leaves a window on Windows its sizing border, whose edges offer to
+    // size it: a fixed screen asks for a border without one. Other systems keep a window at
+    // its fixed size whatever its border, and pass the hint by.
+    if (screen.border == Border::Fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    auto* dlg = new ScreenDialog(nullptr, flags);
+    dlg->setObjectName(toQString(std::string(screen.name())));
+    dlg->setWindowTitle(toQString(screen.caption));
+    dlg->setModal(true);
+    dlg->setSizeGripEnabled(false);
+    dlg->setPlacement(screen.placement, QPoint(screen.left, screen.top));
+    dlg->setPalette(screenPalette(screen.background));
+    paint(dlg, screen.background, colour::black);
+    return dlg;
+}
+
+void answerPolishRequests(QWidget* dialog) {
+    QCoreApplication::sendPostedEvents(dialog, QEvent::PolishRequest);
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+        QCoreApplication::sendPostedEvents(w, QEvent::PolishRequest);
 }
 
 }  // namespace brelin

@@ -41,4 +41,14 @@ class ScreenDialog : public QDialog {
     std::function<void()> refit_;
 };
 
+// A screen's dialog, modal, with the screen's title, place and ground; its title bar has
+// no close box, no system menu, no minimise or maximise.
+ScreenDialog* makeScreenDialog(const Screen& screen);
+
+// Qt posts every new widget a polish request, and a push button answers its own by asking
+// its row's layout again. Answered in the showing's event loop, after the dialog was laid
+// out, that lays the dialog out a second time after its first paint, or at its next
+// showing when it was closed at once. Answered here, before the layout.
+void answerPolishRequests(QWidget* dialog);
+
 }  // namespace brelin

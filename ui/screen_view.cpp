@@ -70,6 +70,8 @@ void wrapIfLong(QLabel* caption, int room) {
 }  // namespace
 
 ScreenView::ScreenView(Screen& screen) : screen_(screen), parts_(buildDialog(screen)) {
+    for (std::size_t i = 0; i < parts_.widgets.size(); ++i)
+        controlWidgets_.push_back(parts_.boxes[i] ? parts_.boxes[i] : parts_.widgets[i]);
     bind();
     parts_.dialog->setRefit([this] {
         if (shownOnScreen_) fit();
@@ -125,8 +127,7 @@ void ScreenView::bindTextBox(std::size_t i) {
     QObject::connect(e, &QLineEdit::textChanged, parts_.dialog, [this, i](const QString& text) {
         if (syncing_) return;
         screen_.setText(screen_.controls()[i].name, text.toStdString());
-        // A caption beside the box tells its text with it.
-        tellScreen(screen_, parts_, entry());
+        tell();  // a caption beside the box tells its text with it
     });
 }
 
@@ -209,14 +210,21 @@ void ScreenView::update() {
         stopAtSelectedOption(group);
         done = group;
     }
-    tellScreen(screen_, parts_, entry());
+    tell();
 }
 
-QWidget* ScreenView::entry() const {
-    QWidget* first = parts_.firstFocus;
-    if (auto* option = qobject_cast<QAbstractButton*>(first); option && option->group())
-        first = entryOption(option->group());
-    return first;
+void ScreenView::tell() {
+    applyToldScreen(toldScreen(screen_, arrival_), controlWidgets_);
+}
+
+void ScreenView::arrive() {
+    arrival_ = toldScreen(screen_);
+    tell();
+}
+
+QWidget* ScreenView::keyboardStart() const {
+    const auto start = toldScreen(screen_).keyboardStart;
+    return start ? controlWidgets_[*start] : nullptr;
 }
 
 namespace {
@@ -305,6 +313,12 @@ void ScreenView::fit() {
             width = std::min(across, room.width());
         }
     }
+    resizeTo(width, height, layout);
+}
+
+// The window at the size it was measured at: a fixed one at exactly that size.
+void ScreenView::resizeTo(int width, int height, QLayout* layout) {
+    QDialog* dlg = parts_.dialog;
     if (screen_.border == Border::Fixed) {
         dlg->setFixedSize(width, height);
         return;
@@ -332,7 +346,11 @@ void ScreenView::prepareShowing() {
     parts_.dialog->place();
     // Every showing starts where the first one did, wherever the focus was left when the
     // screen hid (on Back, say), unless the screen asked for it elsewhere.
-    QWidget* first = entry();
+    focusKeyboardStart();
+}
+
+void ScreenView::focusKeyboardStart() {
+    QWidget* first = keyboardStart();
     if (first && !focusRequested_ && first->isVisibleTo(parts_.dialog))
         first->setFocus(Qt::OtherFocusReason);
     focusRequested_ = false;

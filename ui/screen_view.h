@@ -6,8 +6,10 @@
 
 #include "dialog_builder.h"
 #include "screen.h"
+#include "told_screen.h"
 
 class QDialog;
+class QLayout;
 class QScrollArea;
 class QWidget;
 
@@ -28,9 +30,14 @@ class ScreenView {
 
     // Shows what the record holds now, and gives the focus where the record asks for it.
     void sync();
-    // Before a showing: the window's place, and the focus where the keyboard starts when
-    // nothing in the dialog has it.
+    // The keyboard comes to the screen: at its showing, and when a help screen over it
+    // closes. What it shows now is what it tells on arrival, and keeps telling where it
+    // told it while the user moves about the screen.
+    void arrive();
+    // Before a showing: the window's place, and the focus where the keyboard starts.
     void prepareShowing();
+    // The focus where the keyboard starts, unless the screen asked for it elsewhere.
+    void focusKeyboardStart();
 
   private:
     void bind();
@@ -39,11 +46,15 @@ class ScreenView {
     void bindButton(std::size_t i);
     void update();  // the widgets from the record
     void fit();
+    void resizeTo(int width, int height, QLayout* layout);
     void scrollContent();
-    QWidget* entry() const;  // where the keyboard starts, as the screen stands
+    void tell();                     // screen readers told what the record holds now
+    QWidget* keyboardStart() const;  // where the keyboard starts, as the screen stands
 
     Screen& screen_;
     DialogParts parts_;
+    std::vector<QWidget*> controlWidgets_;  // a control's widget, the box itself for a box
+    ToldScreen arrival_;                    // told as the keyboard last came to the screen
     std::vector<std::pair<std::string, char>> shown_;  // what the widgets show, as of the last sync
     bool sized_ = false;
     bool shownOnScreen_ = false;     // shown for real once: sized to the room it shows in

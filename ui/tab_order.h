@@ -10,8 +10,8 @@ class QWidget;
 namespace brelin {
 
 // Sets a dialog's tab order from its screen's controls, given the widget of each control
-// (and, for a box, the box itself), and returns the widget where the keyboard starts.
-QWidget* setTabOrder(const Screen& screen, const std::vector<QWidget*>& widgets,
-                     const std::vector<QAbstractButton*>& boxes);
+// (and, for a box, the box itself). Where the keyboard starts is the told screen's.
+void setTabOrder(const Screen& screen, const std::vector<QWidget*>& widgets,
+                 const std::vector<QAbstractButton*>& boxes);
 
 }  // namespace brelin

@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -7,7 +8,7 @@ namespace {
 void compose(Screen& s, ChecklistState& st) {
     // The ticks stay as the user left them, also for a later name.
     s.control("chk2").caption =
-        st.PubYear > 1911
+        codeDate::technicalTermGenera.from(st.PubYear)
             ? "Coincident with a Latin technical term in use when published?"
             : "Coincident with a Latin technical term in use when published, and not combined "
               "with a species?";

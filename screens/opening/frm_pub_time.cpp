@@ -1,5 +1,6 @@
 #include "frm_pub_time.h"
 
+#include "code_dates.h"
 #include "context.h"
 #include "host.h"
 #include "year_reader.h"
@@ -48,7 +49,8 @@ void frmPubTime::cmdNext() {
             break;
     }
     state().PubYear = entry.value;
-    if (state().PubYear < 1753) return refuse("Names before 1753 are inadmissable");
+    if (codeDate::startingPoint.before(state().PubYear))
+        return refuse("Names before 1753 are inadmissable");
     if (state().PubYear > context_.currentYear()) return refuse("Date in future!");
     answer(Outcome::pass);
 }

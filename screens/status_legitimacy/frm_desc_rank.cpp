@@ -1,22 +1,25 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
 
 namespace {
 
-bool after1952(const Screen&, const ChecklistState& st) {
-    return st.PubYear > 1952;
+bool rankMustBeIndicated(const Screen&, const ChecklistState& st) {
+    return codeDate::rankIndicated.from(st.PubYear);
 }
 
 bool earlyInfraspecific(const Screen&, const ChecklistState& st) {
-    return st.RankKind == kinds::SubdivisionOfSpecies && st.PubYear < 1890;
+    return st.RankKind == kinds::SubdivisionOfSpecies &&
+           codeDate::oneInfraspecificRank.before(st.PubYear);
 }
 
 void compose(Screen& s, ChecklistState& st) {
     // The flag reflects only the answer given at this showing.
     st.RankMisplaced = false;
-    // Family subdivisions have standard endings only after 1885.
-    s.control("lblFam").visible = st.PubYear > 1885 && st.RankKind == kinds::SubdivisionOfFamily;
+    // Family subdivisions have standard endings only from their date.
+    s.control("lblFam").visible = codeDate::familySubdivisionEndings.from(st.PubYear) &&
+                                  st.RankKind == kinds::SubdivisionOfFamily;
 }
 
 }  // namespace
@@ -34,8 +37,9 @@ ScreenRecord frmDescRank() {
     addYesNoBack(r);
     r.answers = {
         {"cmdYes", Outcome::pass},
-        // After 1952 an unclear rank means the name was never validly published.
-        {"cmdNo", Outcome::fail, ScreenId::frmInvalid, nullptr, StateChange::None, after1952},
+        // From its date an unclear rank means the name was never validly published.
+        {"cmdNo", Outcome::fail, ScreenId::frmInvalid, nullptr, StateChange::None,
+         rankMustBeIndicated},
         // An early infraspecific name may still be a variety: the stage asks about the ranks the
         // work admitted, with no verdict yet.
         {"cmdNo", Outcome::var, std::nullopt, nullptr, StateChange::None, earlyInfraspecific},

@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -5,7 +6,8 @@ namespace brelin::records {
 namespace {
 
 void compose(Screen& s, ChecklistState& st) {
-    s.control("lblFam").visible = st.PubYear > 1885 && st.RankKind == kinds::SubdivisionOfFamily;
+    s.control("lblFam").visible = codeDate::familySubdivisionEndings.from(st.PubYear) &&
+                                  st.RankKind == kinds::SubdivisionOfFamily;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -14,7 +15,9 @@ void compose(Screen& s, ChecklistState& st) {
         "list of included taxa.";
     s.control("lblNote3").caption =
         std::string("   Alternative names simultaneously proposed by the author ") +
-        "for the same taxon are " + (st.PubYear > 1952 ? "neither accepted." : "both accepted.");
+        "for the same taxon are " +
+        (codeDate::alternativeNamesRefused.from(st.PubYear) ? "neither accepted."
+                                                            : "both accepted.");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "rank_word.h"
 #include "screen_records.h"
 
@@ -6,8 +7,8 @@ namespace brelin::records {
 namespace {
 
 void compose(Screen& s, ChecklistState& st) {
-    // From 1953 the reference must be full and direct, and the special cases apply.
-    const bool strict = st.PubYear > 1952;
+    // From its date the reference must be full and direct, and the special cases apply.
+    const bool strict = codeDate::fullAndDirectReference.from(st.PubYear);
     s.control("lblChief").caption =
         std::string(
             strict ? "Was there a full and direct reference to its basionym in the rank of "
@@ -16,7 +17,7 @@ void compose(Screen& s, ChecklistState& st) {
     s.control("lblNote1").visible = strict;
     s.control("lblNote2").visible = strict;
     s.control("cmdHelp").enabled = strict;
-    s.control("lblNote3").visible = st.PubYear > 2006;
+    s.control("lblNote3").visible = codeDate::basionymCitedByName.from(st.PubYear);
     s.control("lblIndir").visible = !isFamilyRank(st.RankKind) && !strict;
 }
 

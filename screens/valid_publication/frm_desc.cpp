@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "rank_word.h"
 #include "screen_records.h"
 
@@ -8,21 +9,24 @@ namespace {
 void compose(Screen& s, ChecklistState& st) {
     const auto year = st.PubYear;
     const auto kind = st.RankKind;
-    // Any language up to 1934, Latin from 1935, Latin or English from 2012.
-    const char* language = year <= 1934   ? "any language?"
-                           : year <= 2011 ? "Latin?"
-                                          : "Latin or English?";
-    const char* inLanguage = year <= 1934 ? "" : year <= 2011 ? " Latin" : " Latin or English";
+    // Any language at first, then Latin, then Latin or English.
+    const bool anyLanguage = codeDate::latinDescription.before(year);
+    const bool latinOnly = !anyLanguage && codeDate::latinOrEnglishDescription.before(year);
+    const char* language = anyLanguage ? "any language?"
+                           : latinOnly ? "Latin?"
+                                       : "Latin or English?";
+    const char* inLanguage = anyLanguage ? "" : latinOnly ? " Latin" : " Latin or English";
     s.control("chk1").caption = std::string("A description or diagnosis in ") + language;
     s.control("chk2").caption =
-        std::string(year <= 1952 ? "Direct or indirect " : "Full and direct ") +
+        std::string(codeDate::fullAndDirectReference.before(year) ? "Direct or indirect "
+                                                                  : "Full and direct ") +
         "reference to a previous effectively published" + inLanguage +
         " description or diagnosis in the rank of " + rankWord(kind) + " or a subdivision of it?";
-    // An illustration with analysis validates only species and below, and only up to 1907.
+    // An illustration with analysis validates only species and below, and only early names.
     // The tick is cleared at every activation, also when the notes screen closes.
     Control& chk3 = s.control("chk3");
     chk3.checked = false;
-    chk3.enabled = year <= 1907 && kind >= kinds::Species;
+    chk3.enabled = codeDate::illustrationWithAnalysisEnds.before(year) && kind >= kinds::Species;
     s.control("lblType").visible = isFamilyRank(kind);
     s.control("lblNote").visible = isOneOf(kind, {kinds::Genus, kinds::Species});
 }

@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -12,15 +13,17 @@ bool published(const Screen& s, const ChecklistState&) {
 
 void compose(Screen& s, ChecklistState& st) {
     const auto year = st.PubYear;
-    // Electronic publication counts only from 2012; a tick given for a later name must not
+    // Electronic publication counts only from its date; a tick given for a later name must not
     // carry over to an earlier one, so the box is cleared at every showing.
     Control& chk3 = s.control("chk3");
     chk3.checked = false;
-    chk3.enabled = year > 2011;
-    s.control("lblNote3").caption =
-        year > 1952 ? "(unless equivalent to a book) are not acceptable." : "are acceptable.";
-    s.control("lblNote4").caption = year > 1972 ? "Seed exchange lists are not acceptable."
-                                                : "Seed exchange lists are acceptable.";
+    chk3.enabled = codeDate::electronicPublication.from(year);
+    s.control("lblNote3").caption = codeDate::tradeCataloguesRefused.from(year)
+                                        ? "(unless equivalent to a book) are not acceptable."
+                                        : "are acceptable.";
+    s.control("lblNote4").caption = codeDate::seedExchangeListsRefused.from(year)
+                                        ? "Seed exchange lists are not acceptable."
+                                        : "Seed exchange lists are acceptable.";
 }
 
 }  // namespace

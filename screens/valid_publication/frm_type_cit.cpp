@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -5,8 +6,8 @@ namespace brelin::records {
 namespace {
 
 void compose(Screen& s, ChecklistState& st) {
-    // From 2007 the type of a new name can no longer be an illustration.
-    if (st.PubYear > 2006) {
+    // From its date the type of a new name can no longer be an illustration.
+    if (codeDate::typeNotAnIllustration.from(st.PubYear)) {
         s.control("lblQuery").caption =
             "Does it specify the institution in which the type specimen is preserved?";
         s.control("lblSpec").caption = "The type cannot be an illustration";

@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -7,10 +8,10 @@ namespace {
 void compose(Screen& s, ChecklistState& st) {
     const auto year = st.PubYear;
     s.control("lblQuery").caption =
-        year >= 1990
+        codeDate::typeWord.from(year)
             ? "Was the type of the name indicated, including the word 'type' or its equivalent?"
             : "Was the type of the name indicated?";
-    s.control("lblLecto").visible = year > 2000;
+    s.control("lblLecto").visible = codeDate::designatedHere.from(year);
 }
 
 }  // namespace

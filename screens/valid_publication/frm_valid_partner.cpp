@@ -1,3 +1,4 @@
+#include "code_dates.h"
 #include "screen_records.h"
 
 namespace brelin::records {
@@ -11,7 +12,7 @@ bool genus(const Screen&, const ChecklistState& st) {
 void compose(Screen& s, ChecklistState& st) {
     s.control("lblQuery").caption = "Is it combined with a valid " + st.ParentTerm + "?";
     // Only the species of the starting-point years are covered by the note.
-    const bool startingYears = st.PubYear == 1753 || st.PubYear == 1763 || st.PubYear == 1764;
+    const bool startingYears = codeDate::inSpeciesPlantarumYears(st.PubYear);
     s.control("lblNote").visible = st.RankKind == kinds::Species && startingYears;
 }
 

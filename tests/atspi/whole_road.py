@@ -18,49 +18,32 @@ import os
 import signal
 import subprocess
 import sys
-import tempfile
 import time
-import shutil
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from private_x import start_xvfb  # noqa: E402
-from processes import Started  # noqa: E402
+from session import Failure, Session as PrivateSession  # noqa: E402
 
 TIMEOUT = 150  # seconds for the whole road
 WAIT = 10  # seconds for one screen or state to appear
 
 
-class Failure(Exception):
-    pass
-
-
-class Session:
+class Session(PrivateSession):
     """The private display, session bus, accessibility bus and the program, each in a
     process group of its own so that whatever it starts in turn ends with it."""
 
     def __init__(self):
-        self.tmp = tempfile.mkdtemp(prefix="brelin-atspi-")
-        self.processes = Started()
-        self.env = None
-
-    def spawn(self, argv, env, **kw):
-        return self.processes.spawn(argv, env, **kw)
+        super().__init__("brelin-atspi-")
 
     def start(self):
-        home = os.path.join(self.tmp, "home")
-        run = os.path.join(self.tmp, "run")
-        for d in (home, run):
-            os.makedirs(d, mode=0o700)
-        display = start_xvfb(lambda argv, fds: self.spawn(argv, None, pass_fds=fds), WAIT)
-        if display is None:
-            raise Failure("Xvfb gave no display number")
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
-                            "QT_QPA_PLATFORM", "SESSION_MANAGER")}
-        env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=run,
-                   XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+        home = self.folder("home")
+        run = self.folder("run")
+        display = self.start_display(WAIT)
+        env = self.desktop_env(display, leave_out=("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"),
+                               HOME=home, XDG_RUNTIME_DIR=run,
+                               XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                               XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
                          stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()
@@ -83,9 +66,6 @@ class Session:
         except OSError:
             return ""
 
-    def stop(self):
-        self.processes.end_all()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
 
 def on_alarm(signum, frame):
@@ -269,7 +249,7 @@ class Road:
         in the window's description, which is heard with the window, and not again in the
         description of the control that has the focus."""
         told = lambda acc: acc.description
-        hint = lambda text: "copy the record of this check" in text and "Ctrl+C" in text
+        hint = lambda text: "the record of this check" in text and "Ctrl+C" in text
         verdict.clearCache()
         if not hint(told(verdict)):
             raise Failure("%s: the verdict's description is %r, not how to copy the record"

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <map>
 
+#include "appearing.h"
 #include "qt_driver.h"
 #include "variants.h"
 #include "window_place.h"
@@ -267,24 +268,13 @@ TEST(WindowManager, ResizableScreensStopShrinkingWhereTheirContentWouldBeCut) {
     }
 }
 
-struct AppearingCase {
-    ScreenId id;
-    const char* choice;
-    const char* appears;
-};
-
 // Under the window manager too, nothing moves while a note an answer shows appears.
 TEST(WindowManager, NothingMovesWhileANoteAppears) {
-    const AppearingCase cases[] = {
-        {ScreenId::frmRank, "optFamily", "lblNote"},
-        {ScreenId::frmDescrPiecemeal, "opt2", "chk1"},
-        {ScreenId::frmBasIllegit, "optIllegit", "lbl2"},
-    };
-    for (const auto& c : cases) {
+    for (const Appearing& c : appearingTexts()) {
         UiProgram p;
         setKindOfName(p.state, 5);
         p.state.PubYear = 1980;
-        Screen& screen = p.context.screen(c.id);
+        Screen& screen = p.context.screen(c.screen);
         const std::string name(screen.name());
         auto act = [&](QWidget* w) {
             ASSERT_TRUE(framed(w)) << name;
@@ -294,12 +284,13 @@ TEST(WindowManager, NothingMovesWhileANoteAppears) {
             const QPoint nextBefore = next->mapToGlobal(QPoint());
             choose(w, c.choice);
             QTest::qWait(200);
-            EXPECT_TRUE(visible(w, c.appears)) << name;
+            for (const char* shown : c.shown)
+                EXPECT_TRUE(visible(w, shown)) << name << " " << shown;
             EXPECT_EQ(clientArea(w->winId()), before) << name;
             EXPECT_EQ(next->mapToGlobal(QPoint()), nextBefore) << name;
             p.host.hide(screen);
         };
-        EXPECT_EQ(p.showWith(c.id, {{QString::fromStdString(name), act}}), "") << name;
+        EXPECT_EQ(p.showWith(c.screen, {{QString::fromStdString(name), act}}), "") << name;
     }
 }
 

@@ -10,11 +10,6 @@ namespace {
 
 using test::PrintTo;
 
-// The kind of name as the rank screen would have left it.
-void setKind(ChecklistState& st, int kind) {
-    setKindOfName(st, static_cast<std::int16_t>(kind));
-}
-
 enum class Entry { Forward, ByBack };
 
 struct Road {

@@ -10,11 +10,6 @@ namespace {
 
 using test::PrintTo;
 
-// The kind of name with the terms the rank screen sets along with it.
-void setKind(ChecklistState& st, int kind) {
-    setKindOfName(st, static_cast<std::int16_t>(kind));
-}
-
 // Runs the stage once, as the main loop calls it, on a fresh check of the name.
 void runStage(Harness& h) {
     h.state.CheckEnded = false;

@@ -6,7 +6,6 @@
 #include "frm_illegit.h"
 #include "screen_groups.h"
 #include "scripted_host.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -17,73 +16,7 @@ std::string blanks(std::size_t n) {
     return std::string(n, ' ');
 }
 
-void setKind(ChecklistState& st, int kind) {
-    setKindOfName(st, static_cast<std::int16_t>(kind));
-}
-
 // ---- The records' look --------------------------------------------------------------
-
-struct Look {
-    ScreenId id;
-    const char* caption;
-    ScreenKind kind;
-    Border border;
-    Placement placement;
-};
-
-class LegitimacyLook : public ::testing::TestWithParam<Look> {};
-
-TEST_P(LegitimacyLook, RecordHoldsItsLook) {
-    const Look& l = GetParam();
-    Harness h;
-    const Screen& s = h.context.screen(l.id);
-    expectWindowLook(s, l.caption, l.kind, l.border, l.placement);
-    if (l.kind == ScreenKind::Help) {
-        EXPECT_EQ(s.control("cmdCancel").caption, "&Cancel");
-        EXPECT_EQ(s.control("cmdCancel").place, Place::Band);
-        EXPECT_EQ(s.find("cmdBack"), nullptr);
-    } else {
-        EXPECT_EQ(s.control("cmdBack").place, Place::Corner);
-        EXPECT_EQ(s.control("cmdYes").place, Place::Row);
-        EXPECT_EQ(s.control("cmdNo").place, Place::Row);
-    }
-    // The query stands in bold on white: a white label or a white panel behind it.
-    for (const auto& c : s.controls()) {
-        if (c.type != ControlType::Label || !c.font.bold || l.kind == ScreenKind::Help) continue;
-        const bool onWhiteGround = c.background == colour::white;
-        EXPECT_TRUE(onWhiteGround) << c.name;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Thirteen, LegitimacyLook,
-    ::testing::Values(Look{ScreenId::frmSuperfl, "frmSuperfl", ScreenKind::Question, Border::Fixed,
-                           Placement::Centred},
-                      Look{ScreenId::frmSuperfBas, "frmSuperfBas", ScreenKind::Question,
-                           Border::Resizable, Placement::Fixed},
-                      Look{ScreenId::frmHomoName, "frmHomoName", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmHomoSub, "frmHomoSub", ScreenKind::Question, Border::Fixed,
-                           Placement::Centred},
-                      Look{ScreenId::frmUnaware, "frmUnaware", ScreenKind::Question, Border::Fixed,
-                           Placement::Centred},
-                      Look{ScreenId::frmOrthVarNotes, "frmOrthVarNotes", ScreenKind::Help,
-                           Border::Fixed, Placement::SystemDefault},
-                      Look{ScreenId::frmCombLegit, "frmCombLegit", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmDescRank, "frmDescRank", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmRelOrderVar, "frmRelOrderVar", ScreenKind::Question,
-                           Border::Resizable, Placement::Fixed},
-                      Look{ScreenId::frmKnownTaxon, "frmKnownTaxon", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmPriority, "frmPriority", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmPriorNotes, "frmPrioriNotes", ScreenKind::Help,
-                           Border::Fixed, Placement::SystemDefault},
-                      Look{ScreenId::frmAuthorNotes, "frmAuthorNotes", ScreenKind::Help,
-                           Border::Fixed, Placement::SystemDefault}),
-    [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 struct Captions {
     ScreenId id;

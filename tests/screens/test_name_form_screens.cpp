@@ -4,7 +4,6 @@
 
 #include "case_name.h"
 #include "scripted_host.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -25,72 +24,6 @@ std::string spaced(const std::string& text) {
     }
     return out;
 }
-
-struct Look {
-    ScreenId id;
-    const char* caption;
-    ScreenKind kind;
-    Border border;
-    Placement placement;
-};
-
-void PrintTo(const Look& c, std::ostream* os) {
-    *os << screenName(c.id);
-}
-
-class NameFormLooks : public ::testing::TestWithParam<Look> {};
-
-TEST_P(NameFormLooks, RecordHoldsItsWindow) {
-    const Look& c = GetParam();
-    Harness h;
-    const Screen& s = h.context.screen(c.id);
-    expectWindowLook(s, c.caption, c.kind, c.border, c.placement);
-    if (c.kind == ScreenKind::Help) {
-        // One Cancel, on the band.
-        EXPECT_EQ(s.control("cmdCancel").place, Place::Band);
-        int buttons = 0;
-        for (const auto& control : s.controls()) buttons += control.type == ControlType::Button;
-        EXPECT_EQ(buttons, 1);
-    } else {
-        EXPECT_EQ(s.control("cmdBack").place, Place::Corner);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sixteen, NameFormLooks,
-    ::testing::Values(Look{ScreenId::frmNameOfFamLegit, "frmNameOfFamLegit", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmNameOfFamInval, "frmNameOfFamInval", ScreenKind::Question,
-                           Border::Resizable, Placement::Centred},
-                      Look{ScreenId::frmNameOfGenus, "frmNameOfGenus", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmNameOfSubgen, "frmNameOfSubgen", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmOrthHelp, "frmOrthHelp", ScreenKind::Help, Border::Fixed,
-                           Placement::SystemDefault},
-                      Look{ScreenId::frmNameOfSp, "frmNameOfSp", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmNameOfInfrasp, "frmNameOfInfrasp", ScreenKind::Question,
-                           Border::Resizable, Placement::Centred},
-                      Look{ScreenId::frmOrthSpHelp, "frmOrthSpHelp", ScreenKind::Help,
-                           Border::Resizable, Placement::SystemDefault},
-                      Look{ScreenId::frmNameOfHybGen, "frmNameOfHybGen", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmNameOfHybGenRight, "frmNameOfHybGenRight",
-                           ScreenKind::Question, Border::Resizable, Placement::Fixed},
-                      Look{ScreenId::frmNameOfHybGenCorrect, "frmNameOfHybGenCorrect",
-                           ScreenKind::Question, Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmHybParent, "frmHybParent", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmNameOfHybSp, "frmNameUfHybSp", ScreenKind::Question,
-                           Border::Fixed, Placement::Centred},
-                      Look{ScreenId::frmHybRank, "frmHybRank", ScreenKind::Question, Border::Fixed,
-                           Placement::Centred},
-                      Look{ScreenId::frmHybGenHelp, "frmHybGenHelp", ScreenKind::Help,
-                           Border::Fixed, Placement::SystemDefault},
-                      Look{ScreenId::frmHybSpHelp, "frmHybSpHelp", ScreenKind::Help, Border::Fixed,
-                           Placement::SystemDefault}),
-    [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 TEST(NameFormLooks, HybridGenusFormOpensTowardsTheLowerRight) {
     Harness h;

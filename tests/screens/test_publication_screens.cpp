@@ -4,7 +4,6 @@
 
 #include "case_name.h"
 #include "scripted_host.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -27,51 +26,6 @@ Screen& showWith(Harness& h, ScreenId id, int kind, int year, const std::string&
 }
 
 // ---- the look every screen of the group shares ----
-
-struct LookCase {
-    ScreenId id;
-    ScreenKind kind;
-    Border border;
-    Placement placement;
-};
-
-class PublicationLook : public ::testing::TestWithParam<LookCase> {};
-
-TEST_P(PublicationLook, KindBorderAndPlacement) {
-    const LookCase& c = GetParam();
-    Harness h;
-    Screen& s = h.context.screen(c.id);
-    expectWindowLook(s, screenName(c.id), c.kind, c.border, c.placement);
-    if (c.kind == ScreenKind::Question) {
-        EXPECT_EQ(s.control("cmdBack").caption, "&Back");
-        EXPECT_EQ(s.control("cmdBack").place, Place::Corner);
-    } else {
-        EXPECT_EQ(s.control("cmdCancel").caption, "&Cancel");
-        EXPECT_EQ(s.control("cmdCancel").place, Place::Band);
-        EXPECT_EQ(s.find("cmdBack"), nullptr);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Screens, PublicationLook,
-    ::testing::Values(
-        LookCase{ScreenId::frmPub, ScreenKind::Question, Border::Fixed, Placement::Centred},
-        LookCase{ScreenId::frmAuthAccept, ScreenKind::Question, Border::Fixed, Placement::Centred},
-        LookCase{ScreenId::frmKindOfName, ScreenKind::Question, Border::Fixed, Placement::Centred},
-        LookCase{ScreenId::frmBasIllegit, ScreenKind::Question, Border::Fixed, Placement::Centred},
-        LookCase{ScreenId::frmCombMade, ScreenKind::Question, Border::Fixed, Placement::Centred},
-        LookCase{ScreenId::frmCombBas, ScreenKind::Question, Border::Fixed, Placement::Centred},
-        LookCase{ScreenId::frmCombNotes, ScreenKind::Help, Border::Fixed, Placement::Fixed},
-        LookCase{ScreenId::frmDesc, ScreenKind::Question, Border::Resizable, Placement::Centred},
-        LookCase{ScreenId::frmTypeRequired, ScreenKind::Question, Border::Fixed,
-                 Placement::Centred},
-        LookCase{ScreenId::frmTypeCit, ScreenKind::Question, Border::Resizable, Placement::Centred},
-        LookCase{ScreenId::frmDescrPiecemeal, ScreenKind::Question, Border::Fixed,
-                 Placement::Centred},
-        LookCase{ScreenId::frmDesNotes, ScreenKind::Help, Border::Fixed, Placement::SystemDefault},
-        LookCase{ScreenId::frmTypeNotes, ScreenKind::Help, Border::Fixed,
-                 Placement::SystemDefault}),
-    [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 // Fixed texts whose blanks, spelling and punctuation are the program's own.
 struct TextCase {

@@ -4,7 +4,6 @@
 
 #include "case_name.h"
 #include "scripted_host.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
@@ -14,64 +13,6 @@ using test::PrintTo;
 std::string blanks(std::size_t n) {
     return std::string(n, ' ');
 }
-
-struct LookCase {
-    ScreenId id;
-    ScreenKind kind;
-    Border border;
-    Placement placement;
-    std::vector<std::pair<const char*, const char*>> buttons;  // name, caption
-};
-
-class StatusLook : public ::testing::TestWithParam<LookCase> {};
-
-TEST_P(StatusLook, RecordHoldsItsLook) {
-    const LookCase& c = GetParam();
-    Harness h;
-    const Screen& s = h.context.screen(c.id);
-    expectWindowLook(s, screenName(c.id), c.kind, c.border, c.placement);
-    int buttons = 0;
-    for (const auto& control : s.controls()) buttons += control.type == ControlType::Button;
-    EXPECT_EQ(buttons, static_cast<int>(c.buttons.size()));
-    for (const auto& [name, caption] : c.buttons) {
-        const Control& b = s.control(name);
-        EXPECT_EQ(b.type, ControlType::Button) << name;
-        EXPECT_EQ(b.caption, caption) << name;
-        const Place expected = std::string(name) == "cmdBack"     ? Place::Corner
-                               : std::string(name) == "cmdCancel" ? Place::Band
-                                                                  : Place::Row;
-        EXPECT_EQ(b.place, expected) << name;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Five, StatusLook,
-    ::testing::Values(LookCase{ScreenId::frmProscribed,
-                               ScreenKind::Question,
-                               Border::Fixed,
-                               Placement::Centred,
-                               {{"cmdYes", "&Yes"}, {"cmdNo", "&No"}, {"cmdBack", "&Back"}}},
-                      LookCase{ScreenId::frmConserve,
-                               ScreenKind::Question,
-                               Border::Fixed,
-                               Placement::Centred,
-                               {{"cmdNext", "&Next"}, {"cmdHelp", "&Help"}, {"cmdBack", "&Back"}}},
-                      LookCase{ScreenId::frmConserveNotes,
-                               ScreenKind::Help,
-                               Border::Fixed,
-                               Placement::SystemDefault,
-                               {{"cmdCancel", "&Cancel"}}},
-                      LookCase{ScreenId::frmConserveUnlist,
-                               ScreenKind::Question,
-                               Border::Resizable,
-                               Placement::Fixed,
-                               {{"cmdYes", "Yes"}, {"cmdNo", "No"}, {"cmdBack", "Back"}}},
-                      LookCase{ScreenId::frmRelOrder,
-                               ScreenKind::Question,
-                               Border::Fixed,
-                               Placement::Centred,
-                               {{"cmdYes", "&Yes"}, {"cmdNo", "&No"}, {"cmdBack", "&Back"}}}),
-    [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 TEST(StatusScreens, Texts) {
     Harness h;

@@ -4,53 +4,11 @@
 
 #include "case_name.h"
 #include "scripted_host.h"
-#include "window_look.h"
 
 namespace brelin::test {
 namespace {
 
 using test::PrintTo;
-
-// The kind of name with the terms the rank screen sets along with it.
-void setKind(ChecklistState& st, int kind) {
-    setKindOfName(st, static_cast<std::int16_t>(kind));
-}
-
-struct LookCase {
-    ScreenId id;
-    Border border;
-    Placement placement;
-    bool accessKeys;
-};
-
-class TypeRepetitionLook : public ::testing::TestWithParam<LookCase> {};
-
-TEST_P(TypeRepetitionLook, RecordHoldsItsLook) {
-    const LookCase& c = GetParam();
-    Harness h;
-    const Screen& s = h.context.screen(c.id);
-    expectWindowLook(s, screenName(c.id), ScreenKind::Question, c.border, c.placement);
-    EXPECT_EQ(s.control("cmdYes").caption, c.accessKeys ? "&Yes" : "Yes");
-    EXPECT_EQ(s.control("cmdNo").caption, c.accessKeys ? "&No" : "No");
-    EXPECT_EQ(s.control("cmdBack").caption, c.accessKeys ? "&Back" : "Back");
-    EXPECT_EQ(s.control("cmdYes").place, Place::Row);
-    EXPECT_EQ(s.control("cmdNo").place, Place::Row);
-    EXPECT_EQ(s.control("cmdBack").place, Place::Corner);
-    // Yes stands left of No.
-    const auto at = [&](const char* n) { return &s.control(n) - &s.controls().front(); };
-    EXPECT_LT(at("cmdYes"), at("cmdNo"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Six, TypeRepetitionLook,
-    ::testing::Values(
-        LookCase{ScreenId::frmValidPartner, Border::Fixed, Placement::Centred, true},
-        LookCase{ScreenId::frmIncludeType, Border::Resizable, Placement::Centred, true},
-        LookCase{ScreenId::frmRepeat, Border::Fixed, Placement::Centred, true},
-        LookCase{ScreenId::frmRepeatIllegit, Border::Fixed, Placement::Centred, true},
-        LookCase{ScreenId::frmIncludeTypeFam, Border::Resizable, Placement::Fixed, false},
-        LookCase{ScreenId::frmRepeatFam, Border::Resizable, Placement::Fixed, false}),
-    [](const auto& info) { return std::string(screenName(info.param.id)); });
 
 TEST(TypeRepetitionScreens, FixedTexts) {
     Harness h;

@@ -98,6 +98,11 @@ struct Harness {
     Context context;
 };
 
+// Sets the kind of name as the rank screen's Next does, from the number a test's table gives.
+inline void setKind(ChecklistState& state, int kind) {
+    setKindOfName(state, static_cast<std::int16_t>(kind));
+}
+
 // Turns a failure into a message that names the road.
 std::string describe(const Harness& harness);
 

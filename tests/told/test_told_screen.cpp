@@ -190,6 +190,66 @@ TEST(ToldSentences, ASentenceSplitOverLabelsIsToldWholeByItsFirst) {
     });
 }
 
+// A heading, a title or the next line of a list, after a text with no closing stop, is
+// still told with it, so that a screen reader does not leave it out as short; but a full
+// stop marks the pause before it, and review reads it as a line of its own.
+TEST(ToldSentences, AHeadingOrTitleIsToldWithThePauseAndTheLineItStandsApartBy) {
+    const struct {
+        ScreenId screen;
+        int kind;
+        const char* control;
+        const char* name;
+        const char* text;
+    } rows[] = {
+        {ScreenId::frmInvalid, 5, "lblTitle",
+         "THE NAME IS INVALID. It has no status under the code.",
+         "THE NAME IS INVALID\nIt has no status under the code."},
+        {ScreenId::frmTypeNotes, 5, "Label1",
+         "Types. The type is: A specimen, or illustration prior to 2007, but not a living plant.",
+         "Types\nThe type is:\nA specimen, or illustration prior to 2007, but not a living plant."},
+        {ScreenId::frmRelOrder, 4, "lblQuery",
+         "Is the subdivision in the correct relative order of: Kingdom, division (or phylum), "
+         "class, order, family, tribe, genus, section, series, species, variety, form?",
+         "Is the subdivision in the correct relative order of:\nKingdom, division (or phylum), "
+         "class, order,\nfamily, tribe,\ngenus, section, series,\nspecies, variety, form?"},
+        // A line break inside a label is a line of review as well.
+        {ScreenId::frmConserveNotes, 3, "lblGen", nullptr,
+         "All names based on the same type Any other names listed\nAll homonyms\nCompeting "
+         "typification\nCompeting orhography"},
+    };
+    for (const auto& row : rows) {
+        Harness h;
+        const Screen& screen = inLook(h, row.screen, row.kind, 1980);
+        const ToldScreen told = toldScreen(screen);
+        const ToldControl& t = told.controls[indexOf(screen, row.control)];
+        if (row.name) {
+            EXPECT_EQ(t.name, row.name) << screen.name() << " " << row.control;
+        }
+        const std::string& text = t.partOf ? told.controls[*t.partOf].text : t.text;
+        EXPECT_NE(text.find(row.text), std::string::npos)
+            << screen.name() << " " << row.control << ": " << text;
+    }
+    Harness h;
+    const std::string title =
+        toldScreen(inLook(h, ScreenId::frmBotSplash, 5, 1980)).controls[0].name;
+    EXPECT_TRUE(
+        title.starts_with("International Code of Nomenclature for Vascular Plants 2012. An "
+                          "interactive checklist. The program"))
+        << title;
+    // Texts read one after another, in rows of their own: a pause after the one with no stop.
+    Control small = label("lblSmall", "Small print");
+    small.place = Place::Foot;
+    const ToldScreen fixture = toldScreen(
+        ScreenKind::Question, {label("lblQuery", "Is it so"), small, label("lblNote", "a note")});
+    EXPECT_EQ(fixture.controls[0].name, "Is it so a note.");
+    EXPECT_EQ(fixture.controls[1].name, "Small print");
+    // And before a frame's title, whatever stands between: read on arrival, one runs into
+    // the other.
+    Harness species;
+    const Screen& epithet = inLook(species, ScreenId::frmNameOfSp, 5, 1980);
+    EXPECT_EQ(toldScreen(epithet).controls[indexOf(epithet, "lblinfo")].name, "Tick box if true.");
+}
+
 // A colon leads on to the text after it, as a sentence does that has not ended.
 TEST(ToldSentences, AColonLeadsOnToTheTextAfterIt) {
     expectTold({
@@ -211,9 +271,15 @@ TEST(ToldSentences, AColonLeadsOnToTheTextAfterIt) {
 // answers, after the control where the keyboard starts, is that control's.
 TEST(ToldNotes, ANoteIsToldAsTheDescriptionOfTheControlItBelongsTo) {
     expectTold({
+        // The other option's note is told after the start's own: heard only from that
+        // option, it would be heard only by choosing it.
         {ScreenId::frmKindOfName, 5, 1980, "optOriginal", "An original name?",
          "being newly described, or borrowing the description of an earlier invalid, "
-         "illegitimate or misapplied name."},
+         "illegitimate or misapplied name. Based on a validly published epithet? being a "
+         "transfer to a new combination, a change in rank or replacingr a potential homonym."},
+        {ScreenId::frmKindOfName, 5, 1980, "optRecomb", "Based on a validly published epithet?",
+         "being a transfer to a new combination, a change in rank or replacingr a potential "
+         "homonym."},
         {ScreenId::frmKindOfName, 5, 1980, "lblNote", nullptr, nullptr, "optOriginal"},
         {ScreenId::frmKindOfName, 5, 1980, "lblNote1", nullptr, nullptr, "optRecomb"},
         {ScreenId::frmConserve, 5, 1980, "lblInfo2", nullptr, nullptr, "Option3"},
@@ -226,8 +292,9 @@ TEST(ToldNotes, ANoteIsToldAsTheDescriptionOfTheControlItBelongsTo) {
 // the question before it, which labels it.
 TEST(ToldCaptions, ACaptionNamesItsBoxOnce) {
     expectTold({
+        // Told only as the box's name: review would read the question twice.
         {ScreenId::frmPubTime, 5, 1980, "lblInfo", "In what year was the name published?", nullptr,
-         "txtPubTime"},
+         "txtPubTime", true},
         {ScreenId::frmPubTime, 5, 1980, "txtPubTime", "In what year was the name published?"},
         {ScreenId::frmRank, 5, 1980, "optSubdivisionSpecies", "Subdivision of Species"},
         {ScreenId::frmBotSplash, 5, 1980, "cmdExit", "Exit"},
@@ -268,15 +335,31 @@ TEST(ToldReferences, AVerdictsReferenceIsToldWithItsCaption) {
     expectTold({{ScreenId::frmInvalid, 5, 1980, "lblSeeArticle", "See Article 29, 30, 31"}});
 }
 
-// A frame tells its title as its name; a frame further down than the control where the
-// keyboard starts is told in that control's description.
-TEST(ToldFrames, AFrameTellsItsTitle) {
-    expectTold({
-        {ScreenId::frmPub, 5, 1980, "Frame1", "Was the name"},
-        {ScreenId::frmRank, 5, 1980, "fraRank", "What Rank is the Name?"},
-        {ScreenId::frmDescrPiecemeal, 5, 1980, "fra1",
+// A frame tells its title as a text of the window and has no name itself, whose role word
+// would split its question; a frame further down than the control where the keyboard
+// starts is told in that control's description.
+TEST(ToldFrames, AFrameTellsItsTitleAsAText) {
+    const struct {
+        ScreenId screen;
+        const char* frame;
+        const char* title;
+    } rows[] = {
+        {ScreenId::frmPub, "Frame1", "Was the name"},
+        {ScreenId::frmRank, "fraRank", "What Rank is the Name?"},
+        {ScreenId::frmDescrPiecemeal, "fra1",
          "Were all requirements for valid publication fulfilled"},
-    });
+    };
+    for (const auto& row : rows) {
+        Harness h;
+        const Screen& screen = inLook(h, row.screen, 5, 1980);
+        const ToldScreen told = toldScreen(screen);
+        const ToldControl& frame = told.controls[indexOf(screen, row.frame)];
+        EXPECT_EQ(frame.kind, ToldKind::Frame) << row.frame;
+        EXPECT_EQ(frame.name, "") << row.frame;
+        EXPECT_EQ(frame.text, row.title) << row.frame;
+        const std::string heard = heardOnArrival(told, screen.controls());
+        EXPECT_NE(heard.find(std::string(row.title) + " "), std::string::npos) << heard;
+    }
 }
 
 // Where the keyboard starts: the body's first control, the selected option of a group, the
@@ -315,6 +398,38 @@ TEST(ToldKeyboardStart, TheKeyboardStartsAtTheFirstAnswer) {
     EXPECT_EQ(nameAt(parts, toldParts.keyboardStart), "opt2");
     EXPECT_EQ(toldParts.controls[indexOf(parts, "opt2")].description,
               "and completed by a full and direct reference to all the parts.");
+}
+
+// What stood after the keyboard's start when the keyboard came to the screen stays with
+// that control while the user moves through an option group; what came up since is told
+// by the control where the keyboard is now.
+TEST(ToldArrivalKept, ANoteIsNotToldAgainByEveryOptionTheArrowsReach) {
+    Harness h;
+    Screen& conserve = h.context.screen(ScreenId::frmConserve);
+    conserve.activate();
+    const ToldScreen arrival = toldScreen(conserve);
+    const std::string note = "If in doubt look it up in Appendix to Code.";
+    EXPECT_EQ(arrival.controls[indexOf(conserve, "Option3")].description.find(note), 0u);
+    for (const char* option : {"Option1", "Option2"}) {
+        conserve.select(option);
+        const ToldScreen told = toldScreen(conserve, arrival);
+        EXPECT_EQ(nameAt(conserve, told.keyboardStart), option);
+        EXPECT_EQ(told.controls[indexOf(conserve, option)].description, "") << option;
+        EXPECT_EQ(told.controls[indexOf(conserve, "Option3")].description.find(note), 0u);
+        EXPECT_EQ(nameAt(conserve, told.controls[indexOf(conserve, "lblInfo2")].controlledBy),
+                  "Option3");
+    }
+    // Without the arrival, the note goes with the selection, as on a first showing.
+    EXPECT_EQ(toldScreen(conserve).controls[indexOf(conserve, "Option2")].description.find(note),
+              0u);
+    Screen& rank = h.context.screen(ScreenId::frmRank);
+    rank.activate();
+    const ToldScreen onArrival = toldScreen(rank);
+    rank.select("optFamily");
+    rank.control("lblNote").visible = true;  // as choosing Family shows it
+    const ToldScreen told = toldScreen(rank, onArrival);
+    EXPECT_EQ(told.controls[indexOf(rank, "optFamily")].description,
+              "Note: the Natural Order of early Authors is taken to mean Family");
 }
 
 // The reading order: the top row, the body in the record's order, the answers, the foot,

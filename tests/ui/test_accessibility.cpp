@@ -15,9 +15,12 @@
 #include <memory>
 #include <set>
 
+#include "accessibility.h"
+#include "appearing.h"
 #include "every_look.h"
 #include "qt_driver.h"
 #include "screen_dialog.h"
+#include "told_screen.h"
 
 namespace brelin::test {
 namespace {
@@ -175,7 +178,8 @@ TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
             if (l->isVisibleTo(dlg) && !l->text().simplified().isEmpty())
                 inOrder.push_back(l->text().simplified());
         // A sentence drawn in several labels is told once, whole: a told text that is no
-        // drawn text counts as the drawn texts it is made of, one after another.
+        // drawn text counts as the drawn texts it is made of, one after another, each
+        // perhaps with the full stop of a pause after it.
         std::multiset<QString> told;
         for (const QString& t : whole) {
             std::vector<QString> pieces;
@@ -185,12 +189,15 @@ TEST(Accessibility, EveryScreenInEveryLookTellsEachTextItDrawsOnce) {
                 for (std::size_t m = k; m < inOrder.size() && rest.startsWith(inOrder[m]); ++m) {
                     found.push_back(inOrder[m]);
                     rest = rest.mid(inOrder[m].size());
+                    if (rest.startsWith(u'.') && !inOrder[m].endsWith(u'.')) rest = rest.mid(1);
                     if (rest.isEmpty()) pieces = found;
                     if (!rest.startsWith(u' ')) break;
                     rest = rest.mid(1);
                 }
             }
-            if (pieces.size() < 2) pieces = {t};
+            if (pieces.empty() && t.endsWith(u'.') && drawn.count(t.chopped(1)))
+                pieces = {t.chopped(1)};
+            if (pieces.empty()) pieces = {t};
             told.insert(pieces.begin(), pieces.end());
         }
         for (auto it = drawn.begin(); it != drawn.end(); it = drawn.upper_bound(*it)) {
@@ -336,6 +343,92 @@ TEST(Arrival, EveryScreenInEveryLookIsHeardWholeAndInReadingOrder) {
     });
 }
 
+// --- The tree says what the told screen says --------------------------------------------------
+
+// The widget that stands for a control: the box itself for a tick box or option.
+QWidget* widgetOf(QDialog* dlg, const Control& c) {
+    return dlg->findChild<QWidget*>(QString::fromStdString(c.name));
+}
+
+bool relatedTo(QAccessibleInterface* face, QAccessible::Relation relation, QWidget* other) {
+    for (const auto& [to, kind] : face->relations(relation))
+        if (to->object() == other) return true;
+    return false;
+}
+
+// What the Qt host's tree says of one control, as the told screen has it; "" when the two
+// agree.
+std::string disagreement(QDialog* dlg, const Screen& screen, const ToldScreen& told,
+                         std::size_t i) {
+    const Control& c = screen.controls()[i];
+    const ToldControl& t = told.controls[i];
+    QWidget* w = widgetOf(dlg, c);
+    auto other = [&](const std::optional<std::size_t>& k) {
+        return k ? widgetOf(dlg, screen.controls()[*k]) : nullptr;
+    };
+    if (!w) return t.kind == ToldKind::Container ? "" : c.name + " has no widget; ";
+    std::string problems;
+    auto expect = [&](bool agree, const std::string& what) {
+        if (!agree) problems += c.name + ": " + what + "; ";
+    };
+    QAccessibleInterface* face = faceOf(w);
+    expect(w->isVisibleTo(dlg) == t.shows, t.shows ? "does not show" : "shows");
+    if (!t.shows) return problems;
+    expect(face->state().invisible == t.hiddenFromTree,
+           t.hiddenFromTree ? "is in the tree" : "is left out of the tree");
+    expect(face->state().disabled == t.unavailable, "available as it should not be, or not");
+    if (!t.hiddenFromTree)
+        expect(face->text(QAccessible::Name) == QString::fromStdString(t.name),
+               "named \"" + str(face->text(QAccessible::Name)) + "\", told \"" + t.name + "\"");
+    if (QAccessibleTextInterface* text = face->textInterface();
+        text && t.kind == ToldKind::Text && !t.hiddenFromTree)
+        expect(text->text(0, text->characterCount()) == QString::fromStdString(t.text),
+               "reviewed as \"" + str(text->text(0, text->characterCount())) + "\", told \"" +
+                   t.text + "\"");
+    if (t.kind != ToldKind::Text && t.kind != ToldKind::Container)
+        expect(face->text(QAccessible::Description) == QString::fromStdString(t.description),
+               "described \"" + str(face->text(QAccessible::Description)) + "\", told \"" +
+                   t.description + "\"");
+    if (t.controlledBy)
+        expect(relatedTo(face, QAccessible::Controller, other(t.controlledBy)),
+               "not controlled by " + screen.controls()[*t.controlledBy].name);
+    if (t.labelFor && t.kind == ToldKind::Text)
+        expect(relatedTo(face, QAccessible::Labelled, other(t.labelFor)),
+               "does not label " + screen.controls()[*t.labelFor].name);
+    if (auto* frame = qobject_cast<FrameBox*>(w)) {
+        QAccessibleInterface* title = faceOf(frame->titleText());
+        expect(title->text(QAccessible::Name) == QString::fromStdString(t.text),
+               "titled \"" + str(title->text(QAccessible::Name)) + "\", told \"" + t.text + "\"");
+        if (t.controlledBy)
+            expect(relatedTo(title, QAccessible::Controller, other(t.controlledBy)),
+                   "title not controlled by " + screen.controls()[*t.controlledBy].name);
+    }
+    if (auto* text = qobject_cast<ScreenText*>(w)) {
+        std::vector<QWidget*> rest, finishing;
+        for (const auto& part : text->rest()) rest.push_back(part.data());
+        for (const std::size_t k : t.finishedBy) finishing.push_back(other(k));
+        expect(rest == finishing, "finished by other labels than told");
+        expect(text->teller() == other(t.controlledBy), "told by another control");
+    }
+    return problems;
+}
+
+TEST(ToldTree, EveryScreenInEveryLookTellsWhatItsToldScreenSays) {
+    UiProgram p;
+    forEveryLook(p, [](Screen& screen, QDialog* dlg, const tools::Variant& v) {
+        const ToldScreen told = toldScreen(screen);
+        std::string problems;
+        for (std::size_t i = 0; i < screen.controls().size(); ++i)
+            problems += disagreement(dlg, screen, told, i);
+        // The keyboard starts where the told screen says, as the tab order finds it.
+        QWidget* start =
+            told.keyboardStart ? widgetOf(dlg, screen.controls()[*told.keyboardStart]) : nullptr;
+        if (start != keyboardStart(screen, dlg))
+            problems += "the keyboard starts elsewhere than told; ";
+        EXPECT_EQ(problems, "") << screen.name() << " (" << v.label << ")";
+    });
+}
+
 // Notes follow the answer they belong to, and a reference at the foot its question: heard
 // on arrival from the real showing, with the focus where it lands.
 struct Heard {
@@ -400,31 +493,19 @@ TEST(Arrival, NotesAndReferencesAreHeardAfterWhatTheyBelongTo) {
 
 // --- Texts that come up while a screen is up -------------------------------------------------
 
-struct Appearing {
-    ScreenId screen;
-    const char* option;              // selected from the keyboard
-    std::vector<const char*> shown;  // what comes up: labels, or a box told by its name
-};
-
-const Appearing kAppearing[] = {
-    {ScreenId::frmRank, "optFamily", {"lblNote"}},
-    {ScreenId::frmBasIllegit, "optIllegit", {"lbl1", "lbl2"}},
-    {ScreenId::frmDescrPiecemeal, "opt2", {"chk1"}},
-};
-
 // What comes up is told anew as the description of the option that has the focus, which
 // a screen reader announces when it changes (seen on the outside road); it is in the tree,
 // for review.
 TEST(Appearing, ATextOrBoxThatComesUpIsToldAnewByTheOptionThatBroughtIt) {
-    for (const Appearing& row : kAppearing) {
+    for (const Appearing& row : appearingTexts()) {  // the option selected from the keyboard
         UiProgram p;
         Screen& screen = p.context.screen(row.screen);
-        const std::string what = std::string(screen.name()) + " " + row.option;
+        const std::string what = std::string(screen.name()) + " " + row.choice;
         const QString name = QString::fromStdString(std::string(screen.name()));
         EXPECT_EQ(p.showWith(row.screen,
                              {{name,
                                [&](QWidget* w) {
-                                   auto* option = named<QAbstractButton>(w, row.option);
+                                   auto* option = named<QAbstractButton>(w, row.choice);
                                    option->setFocus(Qt::TabFocusReason);
                                    const QString before =
                                        faceOf(option)->text(QAccessible::Description).simplified();
@@ -452,6 +533,29 @@ TEST(Appearing, ATextOrBoxThatComesUpIsToldAnewByTheOptionThatBroughtIt) {
     }
 }
 
+// A note that stood on the screen when the keyboard came to it stays with the option where
+// the keyboard started: the arrow keys do not bring it along to every option they select.
+TEST(Appearing, ANoteAlreadyToldIsNotToldAgainByEachOptionTheArrowsSelect) {
+    UiProgram p;
+    EXPECT_EQ(
+        p.showWith(
+            ScreenId::frmConserve,
+            {{"frmConserve",
+              [&](QWidget* w) {
+                  auto* neither = named<QAbstractButton>(w, "Option3");
+                  neither->setFocus(Qt::TabFocusReason);
+                  const QString note = QStringLiteral("If in doubt look it up");
+                  EXPECT_TRUE(faceOf(neither)->text(QAccessible::Description).startsWith(note));
+                  QTest::keyClick(neither, Qt::Key_Down);
+                  auto* conserved = named<QAbstractButton>(w, "Option1");
+                  EXPECT_TRUE(conserved->isChecked());
+                  EXPECT_EQ(str(faceOf(conserved)->text(QAccessible::Description)), "");
+                  EXPECT_TRUE(faceOf(neither)->text(QAccessible::Description).startsWith(note));
+                  p.host.endProgram();
+              }}}),
+        "");
+}
+
 // --- Frame titles in review -------------------------------------------------------------------
 
 TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
@@ -463,17 +567,47 @@ TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
             ++frames;
             const std::string where =
                 std::string(screen.name()) + " (" + v.label + ") " + str(g->objectName());
-            QAccessibleTextInterface* text = faceOf(g)->textInterface();
+            // The title is a text of the window, drawn where the frame draws it; the frame
+            // a group with no name, whose role word would split its question.
+            auto* title = g->findChild<QWidget*>(QStringLiteral("frameTitle"));
+            ASSERT_NE(title, nullptr) << where;
+            QAccessibleInterface* face = faceOf(title);
+            EXPECT_EQ(face->role(), QAccessible::StaticText) << where;
+            QAccessibleTextInterface* text = face->textInterface();
             ASSERT_NE(text, nullptr) << where;
             EXPECT_EQ(text->text(0, text->characterCount()).simplified(), g->title().simplified())
                 << where;
             const QRect first = text->characterRect(0);
+            EXPECT_TRUE(face->rect().contains(first)) << where;
             const QRect frame(g->mapToGlobal(QPoint(0, 0)), g->size());
-            EXPECT_TRUE(frame.contains(first)) << where;
-            EXPECT_EQ(said(faceOf(g)), g->title().simplified()) << where;
+            EXPECT_TRUE(frame.contains(face->rect())) << where;
+            EXPECT_EQ(said(face), g->title().simplified()) << where;
+            EXPECT_TRUE(face->relations(QAccessible::Label).isEmpty()) << where;
+            EXPECT_EQ(said(faceOf(g)), "") << where;
         }
     });
     EXPECT_GT(frames, 10);
+}
+
+// --- A help screen closing over its question ------------------------------------------------
+
+// The keyboard goes back where the question starts: a screen reader then tells the question
+// again, as at its showing, not only the button that opened the help.
+TEST(HelpClosed, TheQuestionStartsAgainWhereItsKeyboardStarts) {
+    UiProgram p;
+    p.state.RankKind = 5;
+    QString focusAfter;
+    EXPECT_EQ(p.showWith(ScreenId::frmNameOfSp,
+                         {{"frmNameOfSp",
+                           [&](QWidget* w) {
+                               named(w, "cmdHelp")->setFocus(Qt::TabFocusReason);
+                               click(w, "cmdHelp");  // returns when the help has closed
+                               if (QWidget* f = w->focusWidget()) focusAfter = f->objectName();
+                               p.host.endProgram();
+                           }},
+                          {"frmOrthSpHelp", clicks("cmdCancel")}}),
+              "");
+    EXPECT_EQ(str(focusAfter), "chk1");
 }
 
 // --- A screen shown again starts where it first started ---------------------------------------
@@ -892,22 +1026,28 @@ TEST(TickBoxes, TabReachesABoxThatWillNotTickWhichRefusesEveryTick) {
             const Screen& screen = p.context.screen(id);
             const std::string what = std::string(screen.name()) + ", " + r.what;
             const QString name = QString::fromStdString(std::string(screen.name()));
-            EXPECT_EQ(p.showWith(id, {{name,
-                                       [&](QWidget* w) {
-                                           auto* box = named<QAbstractButton>(w, "chk3");
-                                           ASSERT_TRUE(faceOf(box)->state().disabled) << what;
-                                           // From the box above it, Tab comes to it.
-                                           named(w, "chk2")->setFocus(Qt::TabFocusReason);
-                                           QTest::keyClick(named(w, "chk2"), Qt::Key_Tab);
-                                           EXPECT_EQ(w->focusWidget(), box) << what;
-                                           EXPECT_TRUE(faceOf(box)->state().focused) << what;
-                                           r.tryIt(box);
-                                           QTest::qWait(QApplication::doubleClickInterval() + 10);
-                                           EXPECT_FALSE(box->isChecked()) << what;
-                                           EXPECT_FALSE(screen.control("chk3").checked) << what;
-                                           p.host.endProgram();
-                                       }}}),
-                      "")
+            EXPECT_EQ(
+                p.showWith(
+                    id, {{name,
+                          [&](QWidget* w) {
+                              auto* box = named<QAbstractButton>(w, "chk3");
+                              ASSERT_TRUE(faceOf(box)->state().disabled) << what;
+                              // From the box above it, Tab comes to it.
+                              named(w, "chk2")->setFocus(Qt::TabFocusReason);
+                              QTest::keyClick(named(w, "chk2"), Qt::Key_Tab);
+                              EXPECT_EQ(w->focusWidget(), box) << what;
+                              EXPECT_TRUE(faceOf(box)->state().focused) << what;
+                              r.tryIt(box);
+                              // A press a screen reader's action starts is let go
+                              // a moment later: the tick would come then.
+                              EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isDown(); }, 5000))
+                                  << what;
+                              QCoreApplication::processEvents();
+                              EXPECT_FALSE(box->isChecked()) << what;
+                              EXPECT_FALSE(screen.control("chk3").checked) << what;
+                              p.host.endProgram();
+                          }}}),
+                "")
                 << what;
         }
     }

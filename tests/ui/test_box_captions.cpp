@@ -50,9 +50,11 @@ QLabel* caption(QWidget* w, const char* name) {
     return captionOf(box(w, name));
 }
 
-void act(QLabel* caption, const CaptionAction& a) {
+// The press comes `delay` milliseconds after the last mouse event, on the test's own clock of
+// mouse events: no time passes meanwhile.
+void act(QLabel* caption, const CaptionAction& a, int delay = -1) {
     const QPoint at = caption->rect().center();
-    QTest::mousePress(caption, a.button, {}, at);
+    QTest::mousePress(caption, a.button, {}, at, delay);
     QTest::mouseMove(caption, at + a.releaseOffset);
     QTest::mouseRelease(caption, a.button, {}, at + a.releaseOffset);
 }
@@ -69,9 +71,8 @@ TEST(BoxCaptions, ACaptionActsOnItsTickBoxAsAClickOnTheBoxWould) {
             EXPECT_EQ(box(w, "chk2")->isChecked(), a.acts) << a.what;
             EXPECT_EQ(genus.control("chk2").checked, a.acts) << a.what;
             EXPECT_FALSE(box(w, "chk2")->isDown()) << a.what;
-            QTest::qWait(QApplication::doubleClickInterval() +
-                         10);  // a second click, not a double click
-            act(l, a);
+            // A second click, not a double click.
+            act(l, a, QApplication::doubleClickInterval() + 10);
             EXPECT_FALSE(genus.control("chk2").checked) << a.what << ", twice";
         });
     }

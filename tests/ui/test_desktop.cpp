@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "application.h"
@@ -43,14 +44,19 @@ QString withoutMark(const std::string& caption) {
 }
 
 // The name a screen reader is given for control i: its caption without the access-key
-// mark, or the name the record gives it. A label in a row beside a text box is told with
-// the box's text after it (a verdict's summary then says its reference); a label that
-// stands beside a bare box named by its words is told only as that box's name.
+// mark, or the name the record gives it; none for a frame, whose title is a text. A label in a row
+// beside a text box is told with the box's text after it (a verdict's summary then says its
+// reference); a label that stands beside a bare box named by its words is told only as that box's
+// name.
 //
 // A sentence the record splits over labels is told whole by its first label: a label that
 // follows another in the same row (no other text or control shown between them), one that
 // does not end with a full stop, question or exclamation mark, finishes its sentence and
-// has no name of its own.
+// has no name of its own. Where it does not go on with the words before it (after a colon,
+// in a bracket, or in lower case), it starts a line: a full stop marks the pause before it,
+// as one does after a text with no closing stop that another text or a frame's title
+// follows, whatever stands between. The question before
+// a text box is told only as the box's name.
 bool isShowing(const Screen& screen, const Control& c) {
     for (const Control* in = &c; in;
          in = in->container.empty() ? nullptr : screen.find(in->container))
@@ -72,6 +78,7 @@ std::map<std::size_t, QString> sentences(const Screen& screen) {
                !withoutMark(controls[i].caption).isEmpty();
     };
     std::map<std::size_t, QString> told;
+    std::vector<std::size_t> read;  // the texts' heads and the frames' titles, in reading order
     for (Place place : {Place::Hint, Place::Flow, Place::Foot}) {
         std::size_t prev = controls.size(), head = controls.size();
         for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -80,16 +87,34 @@ std::map<std::size_t, QString> sentences(const Screen& screen) {
             if (!inRow || !isShowing(screen, c) || boxCaption(i)) continue;
             if (c.type == ControlType::Panel || c.type == ControlType::Line) continue;
             const QString words = withoutMark(c.caption);
+            const QString before =
+                prev < controls.size() ? withoutMark(controls[prev].caption) : QString();
+            const bool paused =
+                !before.isEmpty() && QStringLiteral(".?!:;,").contains(before.back());
             if (plain(i) && prev < controls.size() && plain(prev) &&
-                !QStringLiteral(".?!").contains(withoutMark(controls[prev].caption).back())) {
-                told[head] += u' ' + words;
+                !QStringLiteral(".?!").contains(before.back())) {
+                const QChar first = *std::find_if(words.begin(), words.end(),
+                                                  [](QChar ch) { return ch.isLetterOrNumber(); });
+                const bool goesOn = before.endsWith(u':') || first.isLower() || first.isDigit() ||
+                                    before.count(u'(') > before.count(u')');
+                told[head] += QString(goesOn || paused ? " " : ". ") + words;
                 told[i] = QString();
             } else if (plain(i)) {
                 head = i;
                 told[i] = words;
+                read.push_back(i);
+            } else if (c.type == ControlType::Frame && !words.isEmpty()) {
+                read.push_back(controls.size());  // a frame's title, read as a text
             }
             prev = i;
         }
+    }
+    // Read one after another on arrival, whatever stands between them: a pause after each
+    // text with no closing stop before the next.
+    for (std::size_t k = 0; k + 1 < read.size(); ++k) {
+        if (read[k] == controls.size()) continue;
+        QString& name = told[read[k]];
+        if (!name.isEmpty() && !QStringLiteral(".?!:;,").contains(name.back())) name += u'.';
     }
     return told;
 }
@@ -98,9 +123,13 @@ QString expectedName(const Screen& screen, std::size_t i) {
     const auto& controls = screen.controls();
     const Control& c = controls[i];
     QString name = withoutMark(c.accessibleName.empty() ? c.caption : c.accessibleName);
+    if (c.type == ControlType::Frame) return {};  // its title is told as a text of its own
     if (c.type == ControlType::Label) {
         const auto told = sentences(screen);
         if (auto it = told.find(i); it != told.end()) return it->second;
+        if (i + 1 < controls.size() && controls[i + 1].type == ControlType::TextBox &&
+            controls[i + 1].accessibleName.empty())
+            return {};
     }
     if (c.type != ControlType::Label || c.container.empty()) return name;
     if (i > 0 && controls[i - 1].container == c.container && controls[i - 1].caption.empty() &&

@@ -188,6 +188,69 @@ TEST(HurriedHands, NoClickOfABurstBegunElsewhereAnswersTheNextScreen) {
     }
 }
 
+// A dropped press takes its release with it: the window sees neither, so that nothing on it
+// takes the release for the end of a press of its own.
+TEST(HurriedHands, TheReleaseOfADroppedPressReachesNoWindow) {
+    struct Releases : QObject {
+        int seen = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            seen += event->type() == QEvent::MouseButtonRelease;
+            return false;
+        }
+    };
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    for (const int gap : {80, interval + 50}) {
+        UiProgram p;
+        const QPointF global(500, 400);
+        const quint64 start = 4'000'000;
+        Releases releases;
+        const QString failure =
+            p.runWith({{"frmBotSplash",
+                        [&](QWidget* w) {
+                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, start);
+                        }},
+                       {"frmRank", [&](QWidget* w) {
+                            w->windowHandle()->installEventFilter(&releases);
+                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, start + gap);
+                            w->windowHandle()->removeEventFilter(&releases);
+                            p.host.endProgram();
+                        }}});
+        EXPECT_EQ(failure, "") << gap;
+        EXPECT_EQ(releases.seen, gap >= interval ? 1 : 0) << gap;
+    }
+}
+
+// The year screen that refuses a year hides and shows again: the second click of a
+// double-click begun on it before does nothing on it shown again, as on any other window.
+TEST(HurriedHands, TheSecondClickOfADoubleClickDoesNothingOnTheScreenShownAgain) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    for (const int gap : {80, interval + 50}) {
+        UiProgram p;
+        const QPointF global(500, 400);
+        const quint64 start = 5'000'000;
+        bool answered = false;
+        const QString failure =
+            p.runWith({{"frmBotSplash", clicks("cmdNext")},
+                       {"frmRank", clicks("cmdNext")},
+                       {"frmPubTime",
+                        [&](QWidget* w) {
+                            type(w, "txtPubTime", "1700");
+                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, start);
+                        }},
+                       {"messageBox", acceptMessage},
+                       {"frmPubTime",
+                        [&](QWidget* w) {
+                            type(w, "txtPubTime", "1980");
+                            clickOn(w->windowHandle(), centreOf(w, "cmdNext"), global, start + gap);
+                            answered = !p.context.screen(ScreenId::frmPubTime).shown();
+                            if (!answered) click(w, "cmdNext");  // a deliberate click goes on
+                        }},
+                       {"frmConserve", [&](QWidget*) { p.host.endProgram(); }}});
+        EXPECT_EQ(failure, "") << gap;
+        EXPECT_EQ(answered, gap >= interval) << gap;
+    }
+}
+
 // Before any input the window system's time is not known: the first screen takes a click
 // however early the window system's clock is.
 TEST(HurriedHands, TheFirstScreenTakesAClickWhateverTheWindowSystemsClock) {

@@ -2,11 +2,14 @@
 // in plain Qt, without the host's mending: when one fails, this Qt no longer has the fault,
 // and the workaround its comment names can go.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +38,18 @@ const Search kSearches[] = {
     {"label", "sentence"},
 };
 
+// The processor time a process has spent, in clock ticks, from the kernel's account of it;
+// 0 for a process that has ended.
+long processorTicks(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's name, which stands in parentheses and may hold blanks:
+    // the user and system times are the twelfth and thirteenth of them.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : 0;
+}
+
 // Qt 6.4's search for the word or sentence at the very end of a line edit's or a label's
 // text never returns; the host's text box and reference caption answer it themselves
 // (ui/accessibility.cpp, atTheEnd). Asked in child processes, which are ended after the
@@ -57,10 +72,24 @@ TEST(QtWorkarounds, QtStillNeverAnswersASearchAtTheEndOfAText) {
         }
         EXPECT_EQ(child.readLine().trimmed(), "asking");
     }
-    QTest::qWait(2000);
+    // Each child asks, then either answers at once or searches on. It has searched long
+    // enough once it has spent a third of a second of processor time past its question, far
+    // more than an answered search takes, however busy the machine is.
+    const long enough = sysconf(_SC_CLK_TCK) / 3;
+    std::vector<long> asked;
+    for (const auto& child : children) asked.push_back(processorTicks(child->processId()));
+    QDeadlineTimer deadline(60000);
+    auto settled = [&](std::size_t i) {
+        const QProcess& child = *children[i];
+        return child.state() == QProcess::NotRunning ||
+               processorTicks(child.processId()) - asked[i] >= enough;
+    };
+    for (std::size_t i = 0; i < children.size(); ++i)
+        while (!settled(i) && !deadline.hasExpired()) QTest::qWait(10);
     for (std::size_t i = 0; i < children.size(); ++i) {
         QProcess& child = *children[i];
-        const bool answered = child.waitForFinished(10);
+        // A child that answered has ended, and waiting for its end then says false.
+        const bool answered = child.state() == QProcess::NotRunning || child.waitForFinished(10);
         EXPECT_FALSE(answered) << kSearches[i].boundary << " at the end of a "
                                << kSearches[i].widget << ": Qt answered "
                                << child.readAll().trimmed().toStdString();

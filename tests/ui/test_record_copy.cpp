@@ -129,6 +129,9 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
     EXPECT_EQ(offered, QStringList{"&Copy Record"});
     EXPECT_EQ(byMenu, record);
     EXPECT_TRUE(recordCopyHint().contains("Ctrl+C")) << recordCopyHint().toStdString();
+    // Heard on arrival at every verdict: a few words, not a paragraph.
+    EXPECT_LE(recordCopyHint().split(u' ', Qt::SkipEmptyParts).size(), 8)
+        << recordCopyHint().toStdString();
     EXPECT_FALSE(hintOnArrival.contains(recordCopyHint())) << hintOnArrival.toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <map>
 
+#include "appearing.h"
 #include "application.h"
 #include "every_look.h"
 #include "qt_driver.h"
@@ -78,13 +79,6 @@ TEST(WindowShape, OnlyFixedScreensAskForABorderWithoutSizingEdges) {
     EXPECT_GE(resizable, 10);
 }
 
-struct AppearingCase {
-    ScreenId id;
-    const char* choice;   // the answer that shows it
-    const char* appears;  // what it shows
-    const char* undo;     // the answer that hides it again
-};
-
 // Every button of a window, by name, where it stands in the window.
 std::map<QString, QRect> buttonPlaces(QWidget* w) {
     std::map<QString, QRect> places;
@@ -96,16 +90,11 @@ std::map<QString, QRect> buttonPlaces(QWidget* w) {
 // A fixed-size screen keeps its size while it is up, and no button moves under the pointer
 // when a note or box appears or goes.
 TEST(WindowShape, NothingMovesOnAFixedScreenWhileANoteAppearsAndGoes) {
-    const AppearingCase cases[] = {
-        {ScreenId::frmRank, "optFamily", "lblNote", "optGenus"},
-        {ScreenId::frmDescrPiecemeal, "opt2", "chk1", "opt1"},
-        {ScreenId::frmBasIllegit, "optIllegit", "lbl2", "optLegit"},
-    };
-    for (const auto& c : cases) {
+    for (const Appearing& c : appearingTexts()) {
         UiProgram p;
         setKindOfName(p.state, 5);
         p.state.PubYear = 1980;
-        Screen& screen = p.context.screen(c.id);
+        Screen& screen = p.context.screen(c.screen);
         const std::string name(screen.name());
         ASSERT_EQ(screen.border, Border::Fixed) << name;
         auto act = [&](QWidget* w) {
@@ -114,7 +103,8 @@ TEST(WindowShape, NothingMovesOnAFixedScreenWhileANoteAppearsAndGoes) {
             for (const char* answer : {c.choice, c.undo}) {
                 choose(w, answer);
                 QApplication::processEvents();
-                EXPECT_EQ(visible(w, c.appears), answer == c.choice) << name << " " << answer;
+                for (const char* shown : c.shown)
+                    EXPECT_EQ(visible(w, shown), answer == c.choice) << name << " " << answer;
                 EXPECT_EQ(w->geometry(), frame) << name << " " << answer;
                 EXPECT_EQ(buttonPlaces(w), before) << name << " " << answer;
             }
@@ -124,7 +114,7 @@ TEST(WindowShape, NothingMovesOnAFixedScreenWhileANoteAppearsAndGoes) {
             EXPECT_EQ(cut(static_cast<QDialog*>(w), screen), "") << name;
             p.host.hide(screen);
         };
-        EXPECT_EQ(p.showWith(c.id, {{QString::fromStdString(name), act}}), "") << name;
+        EXPECT_EQ(p.showWith(c.screen, {{QString::fromStdString(name), act}}), "") << name;
     }
 }
 

@@ -19,20 +19,14 @@ import re
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 import shutil
 
 sys.dont_write_bytecode = True  # no cache files in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from private_x import start_xvfb  # noqa: E402
-from processes import Started  # noqa: E402
+from session import Failure, Session as PrivateSession  # noqa: E402
 
 WAIT = 10  # seconds for one window or state to appear
-
-
-class Failure(Exception):
-    pass
 
 
 def run_manager():
@@ -85,34 +79,20 @@ def run_manager():
             answer(e, X.NONE)
 
 
-class Session:
+class Session(PrivateSession):
     def __init__(self):
-        self.tmp = tempfile.mkdtemp(prefix="brelin-clipboard-")
-        self.processes = Started()
-        self.env = None
-
-    def spawn(self, argv, **kw):
-        return self.processes.spawn(argv, self.env, **kw)
+        super().__init__("brelin-clipboard-")
 
     def start_display(self):
-        display = start_xvfb(lambda argv, fds: self.spawn(argv, pass_fds=fds), WAIT)
-        if display is None:
-            raise Failure("Xvfb gave no display number")
-        home = os.path.join(self.tmp, "home")
-        os.makedirs(home, mode=0o700)
-        self.env = {k: v for k, v in os.environ.items()
-                    if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SESSION_MANAGER")}
-        self.env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=home)
+        display = super().start_display(WAIT)
+        home = self.folder("home")
+        self.env = self.desktop_env(display, HOME=home, XDG_RUNTIME_DIR=home)
 
     def start_manager(self):
         p = self.spawn([sys.executable, os.path.abspath(__file__), "--manager"], stdout=subprocess.PIPE)
         line = p.stdout.readline().decode().strip()
         if line != "ready":
             raise Failure("the clipboard manager did not start: %r" % line)
-
-    def stop(self):
-        self.processes.end_all()
-        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def tool(self, *argv):
         return subprocess.run(argv, env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=WAIT)
