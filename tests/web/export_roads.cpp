@@ -121,6 +121,13 @@ void __wrap__ZN6brelin11CheckRecord5shownERKNS_6ScreenERKNS_7ContextE(
 
 // A returned string is built in the caller's room, whose address comes first.
 void __wrap__ZN6brelin4test7Harness3runB5cxx11Ev(std::string* result, Harness* self) {
+    // A road on the system's own clock is left to its test: the page's tests set the
+    // browser's clock to a day known beforehand.
+    if (!self->context.clock) {
+        __real__ZN6brelin4test7Harness3runB5cxx11Ev(result, self);
+        seen.erase(&self->host);
+        return;
+    }
     self->context.dateClock = [] { return kRecordDate; };
     running = self;
     verdictRecords.clear();
@@ -140,11 +147,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     ::testing::GTEST_FLAG(brief) = true;
-    const int failed = RUN_ALL_TESTS();
+    // Only the roads that the scripted host followed to their end are written; the flow
+    // tests themselves are judged by their own run.
+    if (RUN_ALL_TESTS() != 0)
+        std::cerr << "some flow tests failed here; their own run judges them\n";
     std::ofstream out(argv[1]);
     out << "[\n";
     for (std::size_t i = 0; i < roads.size(); ++i) out << (i ? ",\n" : "") << roads[i];
     out << "\n]\n";
     std::cerr << roads.size() << " roads written to " << argv[1] << "\n";
-    return failed ? 1 : 0;
+    return out && !roads.empty() ? 0 : 1;
 }
