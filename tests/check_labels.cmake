@@ -1,6 +1,6 @@
 # Fails when a test of the build in BUILD_DIR carries none of the labels a contributor picks
 # tests by, naming each. Run with -DCTEST=<ctest> -DBUILD_DIR=<build folder>.
-set(labels "^(headless|ui|system|package|windows)$")
+set(labels "^(headless|ui|system|package|windows|web)$")
 execute_process(COMMAND ${CTEST} -N -LE ${labels}
   WORKING_DIRECTORY ${BUILD_DIR} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)
@@ -9,7 +9,7 @@ endif()
 string(REGEX MATCHALL "Test +#[0-9]+: [^\n]+" unlabelled "${listing}")
 if(unlabelled)
   list(JOIN unlabelled "\n  " named)
-  message(FATAL_ERROR "tests with none of the labels headless, ui, system, package, windows:\n"
+  message(FATAL_ERROR "tests with none of the labels headless, ui, system, package, windows, web:\n"
     "  ${named}")
 endif()
 if(NOT listing MATCHES "Total Tests: 0")

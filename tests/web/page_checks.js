@@ -1,0 +1,255 @@
+'use strict';
+// The page as a whole: from a file and from a web server on this machine, nothing asked for
+// after its own load, nothing stored, no connection allowed; keys that never answer, a
+// screen beneath another that takes no input, the end of a check and a new one; the hurried
+// hand's double-click and racing keys; a narrow window.
+
+const fs = require('fs');
+const http = require('http');
+const {openPage, waitForTop, waitForEnd, copiedRecord, deliberateClick} = require('./browser');
+const {loadRoads} = require('./roads');
+
+// A static server of the page alone, on this machine only, that notes every request.
+function serve() {
+  const page = fs.readFileSync(process.env.BRELIN_PAGE);
+  const requests = [];
+  const server = http.createServer((req, res) => {
+    requests.push(req.url);
+    if (req.url === '/brelin.html') {
+      res.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+      res.end(page);
+    } else {
+      res.writeHead(404);
+      res.end();
+    }
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      const url = `http://127.0.0.1:${server.address().port}/brelin.html`;
+      const close = () => new Promise((r) => {
+        server.close(r);
+        server.closeAllConnections();
+      });
+      resolve({url, requests, close});
+    });
+  });
+}
+
+const speciesToCorrect = loadRoads().find((r) => r.test === 'ToCorrect/Roads.FollowedScreenByScreen/species');
+
+async function click(page, screen, name) {
+  await deliberateClick(page, `#${screen}--${name}`);
+}
+
+async function stored(page) {
+  return page.evaluate(async () => {
+    const found = [];
+    if (document.cookie) found.push('cookie ' + document.cookie);
+    if (localStorage.length) found.push('local storage');
+    if (sessionStorage.length) found.push('session storage');
+    if (indexedDB.databases && (await indexedDB.databases()).length) found.push('IndexedDB');
+    if (navigator.serviceWorker && (await navigator.serviceWorker.getRegistrations()).length)
+      found.push('service worker');
+    if (window.caches && (await caches.keys()).length) found.push('cache storage');
+    return found;
+  });
+}
+
+async function toVerdict(page) {
+  // A species of 1980 to the Correct verdict, with Back on the way.
+  const road = speciesToCorrect.road.slice(0, -1);
+  for (const [screen, actions] of road) {
+    await waitForTop(page, screen);
+    for (const a of actions.split('|')) {
+      if (a.includes('?')) continue;
+      if (a.includes('=')) {
+        const [name, text] = a.split('=');
+        await click(page, screen, name);
+        await page.keyboard.type(text);
+        await new Promise((r) => setTimeout(r, 550));
+      } else {
+        await click(page, screen, a);
+      }
+    }
+  }
+  await waitForTop(page, 'frmCorrect');
+}
+
+// The double-clicks of the desktop's hurried-hand tests: the second click lands on the
+// screen the first one opened, and must not answer it.
+const doubleClicks = [
+  {year: '1894', first: 'frmConserve', button: 'cmdNext', second: 'frmNameOfSp', later: 'cmdNext', last: 'frmValidPartner'},
+  {year: '1752.6', first: 'frmProscribed', button: 'cmdYes', second: 'frmInvalid', later: 'cmdNewName', last: 'frmRank'},
+];
+
+async function toFirst(page, year, first) {
+  await new Promise((r) => setTimeout(r, 600));  // past any gesture begun before
+  await click(page, 'frmBotSplash', 'cmdNext');
+  await waitForTop(page, 'frmRank');
+  await click(page, 'frmRank', 'optSpecies');
+  await click(page, 'frmRank', 'cmdNext');
+  await waitForTop(page, 'frmPubTime');
+  await click(page, 'frmPubTime', 'txtPubTime');
+  await page.keyboard.type(year);
+  await page.keyboard.press('Enter');
+  await waitForTop(page, first);
+  await new Promise((r) => setTimeout(r, 600));
+}
+
+async function stays(page, id, ms = 700) {
+  await new Promise((r) => setTimeout(r, ms));
+  const up = await page.evaluate(() => brelinPage.screens().map((v) => v.id));
+  if (up[up.length - 1] !== id) throw new Error(`${id} should stay in front: ${up.join(' > ')}`);
+}
+
+async function run(browser, t, name) {
+  await t.check('from a web server on 127.0.0.1: a whole road, nothing asked after the page, nothing stored', async () => {
+    const server = await serve();
+    try {
+      const page = await openPage(browser, {url: server.url});
+      await toVerdict(page);
+      const copied = await copiedRecord(page, 'insert');
+      if (copied.text !== speciesToCorrect.records[String(speciesToCorrect.road.length - 1)])
+        throw new Error(`record:\n${copied.text}`);
+      await click(page, 'frmCorrect', 'cmdExit');
+      await waitForEnd(page);
+      await page.click('#start-again');
+      await waitForTop(page, 'frmBotSplash');
+      // A connection the page's script might try is refused by its policy.
+      const refused = await page.evaluate(async () => {
+        try {
+          await fetch('/elsewhere');
+          return false;
+        } catch (e) {
+          return true;
+        }
+      });
+      if (!refused) throw new Error('a fetch went through');
+      const found = await stored(page);
+      if (found.length) throw new Error('stored: ' + found.join(', '));
+      await page.close();
+      if (server.requests.join(' ') !== '/brelin.html')
+        throw new Error('requests: ' + server.requests.join(' '));
+    } finally {
+      await server.close();
+    }
+  });
+
+  await t.check('the policy forbids every connection, frame, form and other script', async () => {
+    const html = fs.readFileSync(process.env.BRELIN_PAGE, 'utf8');
+    const policy = /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(html);
+    if (!policy) throw new Error('no Content-Security-Policy');
+    for (const part of ["default-src 'none'", "connect-src 'none'", "form-action 'none'", "base-uri 'none'"])
+      if (!policy[1].includes(part)) throw new Error(`the policy lacks ${part}`);
+    if (/'unsafe-inline'|'unsafe-eval'|\*/.test(policy[1])) throw new Error('the policy lets in any script');
+  });
+
+  await t.check('Escape, the browser\'s keys and a screen beneath never answer; only its buttons leave a screen', async () => {
+    const page = await openPage(browser);
+    for (const key of ['Escape', 'F1', 'Home', 'PageDown', 'Backspace', 'F10']) await page.keyboard.press(key);
+    await page.keyboard.press('Alt');
+    await stays(page, 'frmBotSplash', 100);
+    await toFirst(page, '1980', 'frmConserve');
+    await click(page, 'frmConserve', 'cmdNext');
+    await waitForTop(page, 'frmNameOfSp');
+    const notes = await page.evaluate(() => brelinPage.screens()[0].rec.controls.find((c) => c.type === 'button' && /orthography/i.test(c.caption)).name);
+    await click(page, 'frmNameOfSp', notes);
+    const help = await waitForTop(page, '*');
+    if (help.id === 'frmNameOfSp') throw new Error('no help screen opened');
+    // The question beneath: its Next by the pointer and by its access key.
+    const next = await page.$('#frmNameOfSp--cmdNext');
+    const box = await next.boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await page.keyboard.press('Escape');
+    await stays(page, help.id, 300);
+    const up = await page.evaluate(() => brelinPage.screens().map((v) => v.id));
+    if (up.join(' ') !== `frmNameOfSp ${help.id}`) throw new Error(up.join(' > '));
+    await page.close();
+  });
+
+  await t.check('after Exit the page says the check has ended, and a new check starts at the title', async () => {
+    const page = await openPage(browser);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyX');
+    await page.keyboard.up('Alt');
+    await waitForEnd(page);
+    await page.keyboard.press('Enter');
+    await waitForTop(page, 'frmBotSplash');
+    await page.close();
+  });
+
+  for (const gap of [80, 250]) {
+    for (const c of doubleClicks) {
+      await t.check(`a double-click ${gap} ms apart on ${c.first} answers it alone`, async () => {
+        const page = await openPage(browser);
+        await toFirst(page, c.year, c.first);
+        const b = await (await page.$(`#${c.first}--${c.button}`)).boundingBox();
+        const x = b.x + b.width / 2;
+        const y = b.y + b.height / 2;
+        await page.mouse.move(x, y);
+        await page.mouse.down({clickCount: 1});
+        await page.mouse.up({clickCount: 1});
+        await new Promise((r) => setTimeout(r, gap));
+        await page.mouse.down({clickCount: 2});
+        await page.mouse.up({clickCount: 2});
+        await waitForTop(page, c.second);
+        await stays(page, c.second);
+        await new Promise((r) => setTimeout(r, 500));
+        await click(page, c.second, c.later);
+        await waitForTop(page, c.last);
+        await page.close();
+      });
+    }
+  }
+
+  await t.check('a key held or pressed again while the screen changes never answers the next one', async () => {
+    const page = await openPage(browser);
+    // Return held down on the title screen: its repeats never reach the rank screen.
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+    await waitForTop(page, 'frmRank');
+    await stays(page, 'frmRank', 300);
+    // Two presses of Return, the second pressed a millisecond after the first, before the
+    // year screen has shown. Only Chromium's driver can say when a key was pressed; Firefox's
+    // hands the browser each key once the one before has been handled.
+    if (name === 'chromium') {
+      const session = await page.target().createCDPSession();
+      const at = Date.now() / 1000;
+      const key = {key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r'};
+      await Promise.all([
+        session.send('Input.dispatchKeyEvent', {type: 'keyDown', timestamp: at, ...key}),
+        session.send('Input.dispatchKeyEvent', {type: 'keyUp', timestamp: at, ...key}),
+        session.send('Input.dispatchKeyEvent', {type: 'keyDown', timestamp: at + 0.001, ...key}),
+        session.send('Input.dispatchKeyEvent', {type: 'keyUp', timestamp: at + 0.001, ...key}),
+      ]);
+      await session.detach();
+    } else {
+      await new Promise((r) => setTimeout(r, 600));
+      await page.keyboard.press('Enter');
+    }
+    await waitForTop(page, 'frmPubTime');
+    await stays(page, 'frmPubTime', 300);
+    // Keys typed after the screen has shown all reach it.
+    await page.keyboard.type('1980');
+    const typed = await page.$eval('#frmPubTime--txtPubTime', (e) => e.value);
+    if (typed !== '1980') throw new Error(`the year box holds "${typed}"`);
+    await page.close();
+  });
+
+  await t.check('a window narrower than a screen scales it down to fit', async () => {
+    const page = await openPage(browser);
+    await page.setViewport({width: 320, height: 600});
+    await new Promise((r) => setTimeout(r, 200));
+    const r = await page.$eval('#frmBotSplash', (e) => {
+      const b = e.getBoundingClientRect();
+      return {left: b.left, right: b.right};
+    });
+    if (r.left < 0 || r.right > 320) throw new Error(`the screen stands from ${r.left} to ${r.right}`);
+    await page.close();
+  });
+
+}
+
+module.exports = {run};
