@@ -3,6 +3,7 @@
 # missing. The list names everything, on the assumption of a bare Debian base system:
 # nothing is left to what a machine happens to hold already.
 set -euo pipefail
+. "$(dirname "$0")/packages.sh"
 packages=(
   # Building: compiler, CMake, Qt, XCB (read at start-up) and the test and benchmark frameworks.
   cmake g++ make pkg-config binutils qt6-base-dev libgl-dev libxcb1-dev
@@ -30,22 +31,4 @@ packages=(
   # checks of the package, its desktop entry and its AppStream metadata.
   dpkg-dev file lintian appstream desktop-file-utils
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || {
-      echo "setup: these packages are missing and sudo is not installed; as root, run:"
-      echo "  apt-get install --no-install-recommends ${missing[*]}"
-      exit 1
-    }
-    sudo=(sudo)
-  fi
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing setup "${packages[@]}"

@@ -6,30 +6,13 @@
 # ${XDG_CACHE_HOME:-~/.cache}/brelin/emscripten (BRELIN_EMSCRIPTEN_CACHE chooses another).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/packages.sh
 packages=(cmake make python3 emscripten node-acorn chromium firefox-esr fonts-liberation2
           fonts-urw-base35)
 # Node and npm from Debian where the machine has none of its own.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web: installing ${missing[*]}"
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || {
-      echo "web: these packages are missing and sudo is not installed; as root, run:"
-      echo "  apt-get install --no-install-recommends ${missing[*]}"
-      exit 1
-    }
-    sudo=(sudo)
-  fi
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing web "${packages[@]}"
 
 # The pinned npm packages, installed again only when the lock file changed.
 stamp=tests/web/node_modules/.package-lock.json

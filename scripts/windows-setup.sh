@@ -2,21 +2,14 @@
 # Installs what the Windows build and its tests need, where any is missing: the mingw-w64
 # cross compiler, Wine to run the result, NSIS, zip and wixl for the three packages,
 # osslsigncode to sign them, the host's Qt tools that the cross build of Qt runs, and the
-# build dependencies of Debian's source package of Qt's base modules. Then fetches that source package into the cache folder it is given,
-# adding a source entry for the machine's own archive when apt has none yet.
+# build dependencies of Debian's source package of Qt's base modules. Then fetches that
+# source package into the cache folder it is given, adding a source entry for the machine's
+# own archive when apt has none yet.
 set -euo pipefail
 cache=${1:?usage: windows-setup.sh CACHE_FOLDER}
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
-
-sudo=()
-if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || {
-    echo "windows-setup: run as root or install sudo" >&2
-    exit 1
-  }
-  sudo=("sudo")
-fi
+. "$here/packages.sh"
 
 packages=(
   # The cross compiler with POSIX threads, which Qt's threads and std::thread need, and its
@@ -32,16 +25,7 @@ packages=(
   # throwaway certificate for the test of signing.
   nsis zip unzip wixl msitools osslsigncode openssl
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "windows-setup: installing ${missing[*]}"
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing windows-setup "${packages[@]}"
 
 # The source package of Qt's base modules, from the archive this machine already uses.
 mkdir -p "$cache"
@@ -53,14 +37,14 @@ if ! ls "$cache"/src/qt6-base-*/CMakeLists.txt >/dev/null 2>&1; then
       grep -q '^Types:.*deb-src' "$f" && continue
       grep -q '^URIs:.*debian' "$f" || continue
       sed 's/^Types: deb$/Types: deb-src/' "$f" |
-        "${sudo[@]}" tee "/etc/apt/sources.list.d/brelin-src-$(basename "$f")" >/dev/null
+        "${as_root[@]}" tee "/etc/apt/sources.list.d/brelin-src-$(basename "$f")" >/dev/null
     done
     if [ -f /etc/apt/sources.list ] && grep -q '^deb ' /etc/apt/sources.list &&
       ! grep -q '^deb-src ' /etc/apt/sources.list; then
       sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-        "${sudo[@]}" tee /etc/apt/sources.list.d/brelin-src.list >/dev/null
+        "${as_root[@]}" tee /etc/apt/sources.list.d/brelin-src.list >/dev/null
     fi
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
+    apt_update
   fi
   rm -rf "$cache/src" && mkdir -p "$cache/src"
   (cd "$cache/src" && apt-get source --download-only qt6-base &&
