@@ -6,7 +6,9 @@
 # Bookman texts take the regular shipped face, not the demibold one: its window has the
 # height it has on Linux with the same faces (560 by 270). The year screen's message is
 # drawn in a sans face: its box has the size the shipped Liberation Sans gives it, where a
-# machine lacks the system's message face.
+# machine lacks the system's message face. Pictures of the title screen, the message, a
+# question and a verdict as drawn are left in WORK_FOLDER/pictures, to set beside the
+# desktop gallery.
 #   frames_and_faces.sh FOLDER_WITH_BRELIN_EXE TEMPLATE_PREFIX WORK_FOLDER WINDOW_PROBE.exe [bare]
 set -u
 folder=$(readlink -f "$1") template=$2 work=$3 probe=$4 fonts=${5:-machine}
@@ -40,12 +42,20 @@ try_to_grow() {
   frame_of "$title" | cut -d'|' -f2
 }
 
+# A picture of the window in front, as NAME.png.
+picture() {
+  mkdir -p "$work/pictures"
+  import -window "$(xdotool getactivewindow)" "$work/pictures/$1.png" ||
+    fail "no picture of $1"
+}
+
 (cd "$folder" && exec "$WINE" ./brelin.exe) >"$work/app.log" 2>&1 &
 app_pid=$!
 expect_front "Brelin Version 6" 120 "at start-up"
 title=$(frame_of "Brelin Version 6")
 [ "$title" = "fixed border|560 270" ] ||
   fail "the title screen is \"$title\", not fixed at 560 by 270 as on Linux"
+picture title
 [ "$(try_to_grow "Brelin Version 6")" = "560 270" ] || fail "the fixed title screen could be made larger"
 xdotool key --clearmodifiers alt+n
 expect_front frmRank 30 "after Next"
@@ -58,11 +68,13 @@ message=$(frame_of Brelin)
 # The message box is sized to its text in its face.
 [ "$message" = "fixed border|224 68" ] ||
   fail "the message box is \"$message\", not 224 by 68 as in the sans face"
+picture message
 xdotool key --clearmodifiers Return
 expect_front frmPubTime 30 "after the message closed"
 xdotool type --delay 80 1980
 xdotool key --clearmodifiers alt+n
 expect_front frmConserve 30 "after the year"
+picture frmConserve
 # "Conserved", two options up from "Neither?", then Next: the resizable question after it.
 xdotool key --clearmodifiers Up Up
 xdotool key --clearmodifiers alt+n
@@ -74,6 +86,7 @@ grown=$(try_to_grow frmConserveUnlist)
 # No, the button after Yes, leads to a verdict, whose Exit ends the program.
 xdotool key --clearmodifiers Tab space
 expect_front frmCorrect 30 "after No"
+picture frmCorrect
 xdotool key --clearmodifiers alt+e
 expect_exit "the program"
 passed=yes
