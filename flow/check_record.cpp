@@ -15,24 +15,6 @@ namespace brelin {
 
 namespace {
 
-// The texts are stored as the screens show them, some with runs of blanks that push words
-// onto a new line of a narrow label; in a line of text they read as one blank.
-std::string collapsed(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool blank = false;
-    for (const char c : text) {
-        if (c == ' ' || c == '\n' || c == '\t') {
-            blank = !out.empty();
-            continue;
-        }
-        if (blank) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
-
 std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (const auto& part : parts) {
@@ -57,7 +39,7 @@ const Control* frameHoldingChoices(const Screen& screen) {
 // its bold question with the words that continue it (more bold text, or plain text on the
 // same white ground), up to the first control that is neither.
 std::string questionOf(const Screen& screen) {
-    if (const Control* frame = frameHoldingChoices(screen)) return collapsed(frame->caption);
+    if (const Control* frame = frameHoldingChoices(screen)) return collapsedBlanks(frame->caption);
     std::vector<std::string> words;
     const Control* first = nullptr;
     for (const Control& c : screen.controls()) {
@@ -65,7 +47,7 @@ std::string questionOf(const Screen& screen) {
         if (!first) {
             if (c.type == ControlType::Label && c.font.bold) {
                 first = &c;
-                words.push_back(collapsed(c.caption));
+                words.push_back(collapsedBlanks(c.caption));
             }
             continue;
         }
@@ -73,9 +55,9 @@ std::string questionOf(const Screen& screen) {
             c.type == ControlType::Label &&
             (c.font.bold || (!first->container.empty() && c.container == first->container));
         if (!continues) break;
-        words.push_back(collapsed(c.caption));
+        words.push_back(collapsedBlanks(c.caption));
     }
-    return collapsed(joined(words, " "));
+    return collapsedBlanks(joined(words, " "));
 }
 
 // The answer: the option selected and the boxes ticked ("none ticked" when the screen shows
@@ -89,12 +71,12 @@ std::string answerOf(const Screen& screen, const std::string& pressedCaption) {
         if (!c.visible) continue;
         if (c.type == ControlType::Option) {
             options = true;
-            if (c.checked) parts.push_back(collapsed(c.caption));
+            if (c.checked) parts.push_back(collapsedBlanks(c.caption));
         } else if (c.type == ControlType::CheckBox) {
             boxes = true;
             // A box without a caption of its own is named by the label beside it.
             if (c.checked)
-                ticked.push_back(collapsed(c.caption.empty() ? c.accessibleName : c.caption));
+                ticked.push_back(collapsedBlanks(c.caption.empty() ? c.accessibleName : c.caption));
         }
     }
     if (boxes) {
@@ -113,11 +95,11 @@ std::vector<std::string> verdictLines(const Screen& verdict) {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Control& c = controls[i];
         if (!c.visible || c.type != ControlType::Label) continue;
-        std::string line = collapsed(c.caption);
+        std::string line = collapsedBlanks(c.caption);
         if (i + 1 < controls.size() && controls[i + 1].type == ControlType::TextBox &&
             !c.container.empty() && controls[i + 1].container == c.container &&
             controls[i + 1].visible)
-            line = collapsed(line + " " + controls[i + 1].caption);
+            line = collapsedBlanks(line + " " + controls[i + 1].caption);
         if (!line.empty()) lines.push_back(std::move(line));
     }
     return lines;
@@ -185,7 +167,7 @@ void CheckRecord::hiding(const Screen& screen, const ChecklistState& state) {
     if (state.NavResult == NavResult::Back) return;
     if (screen.id() == ScreenId::frmRank) {
         for (const Control& c : screen.controls())
-            if (c.type == ControlType::Option && c.checked) kind_ = collapsed(c.caption);
+            if (c.type == ControlType::Option && c.checked) kind_ = collapsedBlanks(c.caption);
     } else if (screen.id() == ScreenId::frmPubTime) {
         year_ = state.PubYear;  // a refused year is taken back when the screen shows again
     } else if (&screen == asking_) {
@@ -232,7 +214,7 @@ std::vector<std::string> CheckRecord::entries() const {
 
 std::string CheckRecord::text() const {
     std::string out;
-    for (const auto& entry : entries()) out += collapsed(entry) + "\n";
+    for (const auto& entry : entries()) out += collapsedBlanks(entry) + "\n";
     return out;
 }
 

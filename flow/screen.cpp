@@ -325,6 +325,8 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+}  // namespace
+
 std::string collapsedBlanks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -340,8 +342,6 @@ std::string collapsedBlanks(std::string_view text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string spokenText(const Control& control) {
     if (!control.accessibleName.empty()) return control.accessibleName;

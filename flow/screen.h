@@ -246,6 +246,11 @@ std::string displayText(std::string_view stored);
 // A caption without its access-key mark ("&Yes", "E&xit"); "&&" stands for one '&'.
 std::string withoutAccessKey(std::string_view caption);
 
+// A text's runs of blanks and line breaks as single blanks, none at either end: the texts
+// are stored as the screens lay them out, and in a line of text or speech a run reads as
+// one blank.
+std::string collapsedBlanks(std::string_view text);
+
 // A control's words as a screen reader says them: the record's accessible name where it
 // gives one, else its caption without the access-key mark, its blanks and line breaks run
 // together into single blanks, none at either end. Every host says a control the same way.
