@@ -610,6 +610,36 @@ TEST(HelpClosed, TheQuestionStartsAgainWhereItsKeyboardStarts) {
     EXPECT_EQ(str(focusAfter), "chk1");
 }
 
+// The question is told anew as it stands when the help closes: an option chosen before the
+// help was opened now starts the keyboard, and tells the note that the option selected at
+// the showing told then.
+TEST(HelpClosed, TheQuestionIsToldAnewAsItStandsWhenTheHelpCloses) {
+    UiProgram p;
+    const QString note = QStringLiteral("If in doubt look it up");
+    QString focusAfter, heardAfter, leftBehind;
+    EXPECT_EQ(p.showWith(ScreenId::frmConserve,
+                         {{"frmConserve",
+                           [&](QWidget* w) {
+                               auto* neither = named<QAbstractButton>(w, "Option3");
+                               neither->setFocus(Qt::TabFocusReason);
+                               QTest::keyClick(neither, Qt::Key_Down);
+                               EXPECT_TRUE(named<QAbstractButton>(w, "Option1")->isChecked());
+                               named(w, "cmdHelp")->setFocus(Qt::TabFocusReason);
+                               click(w, "cmdHelp");  // returns when the help has closed
+                               if (QWidget* f = w->focusWidget()) {
+                                   focusAfter = f->objectName();
+                                   heardAfter = faceOf(f)->text(QAccessible::Description);
+                               }
+                               leftBehind = faceOf(neither)->text(QAccessible::Description);
+                               p.host.endProgram();
+                           }},
+                          {"frmConserveNotes", clicks("cmdCancel")}}),
+              "");
+    EXPECT_EQ(str(focusAfter), "Option1");
+    EXPECT_TRUE(heardAfter.startsWith(note)) << str(heardAfter);
+    EXPECT_FALSE(leftBehind.contains(note)) << str(leftBehind);
+}
+
 // --- A screen shown again starts where it first started ---------------------------------------
 
 // Back is pressed with the focus on it, as the keyboard leaves it; the screen shown again
