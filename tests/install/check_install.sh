@@ -21,6 +21,8 @@ done
 desktop=$prefix/share/applications/brelin.desktop
 grep -qx 'Name=Brelin' "$desktop" || fail "desktop entry has no Name=Brelin"
 grep -qx 'Exec=brelin' "$desktop" || fail "desktop entry does not start brelin"
+# A program of windows alone: a launcher opens no terminal beside it.
+grep -qx 'Terminal=false' "$desktop" || fail "desktop entry asks for a terminal: $(grep Terminal "$desktop")"
 grep -qx 'Categories=Education;Science;Biology;' "$desktop" || fail "desktop entry categories: $(grep Categories "$desktop")"
 grep -q '^Comment=.' "$desktop" || fail "desktop entry has no comment"
 keywords=$(sed -n 's/^Keywords=//p' "$desktop")
