@@ -21,6 +21,8 @@ done
 desktop=$prefix/share/applications/brelin.desktop
 grep -qx 'Name=Brelin' "$desktop" || fail "desktop entry has no Name=Brelin"
 grep -qx 'Exec=brelin' "$desktop" || fail "desktop entry does not start brelin"
+# A program of windows alone: a launcher opens no terminal beside it.
+grep -qx 'Terminal=false' "$desktop" || fail "desktop entry asks for a terminal: $(grep Terminal "$desktop")"
 grep -qx 'Categories=Education;Science;Biology;' "$desktop" || fail "desktop entry categories: $(grep Categories "$desktop")"
 grep -q '^Comment=.' "$desktop" || fail "desktop entry has no comment"
 keywords=$(sed -n 's/^Keywords=//p' "$desktop")
@@ -44,6 +46,10 @@ changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "the copyright file is not in the machine-readable format: $(head -n1 "$doc/copyright")"
 grep -qx 'License: Expat' "$doc/copyright" || fail "the copyright file names no Expat (MIT) licence"
+# A software centre starts the program through the desktop entry the metadata names.
+launchable=$(sed -n 's/.*<launchable type="desktop-id">\([^<]*\)<.*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml")
+[ -n "$launchable" ] && [ -f "$prefix/share/applications/$launchable" ] \
+  || fail "the AppStream metadata launches \"$launchable\", a desktop entry the installation lacks"
 release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n1)
 
 status=0

@@ -589,6 +589,42 @@ TEST(FrameTitles, EveryFrameTellsItsTitleAsTextWhereItIsDrawn) {
     EXPECT_GT(frames, 10);
 }
 
+// --- Sentences over several labels in review ------------------------------------------------
+
+// A sentence told by its first label holds the words of the labels that finish it: each of
+// their characters is told where that label draws it, and the blank between two labels is
+// drawn nowhere.
+TEST(SentenceTexts, EachCharacterOfASentenceOverLabelsIsToldWhereItsLabelDrawsIt) {
+    UiProgram p;
+    int sentences = 0;
+    forEveryLook(p, [&](Screen& screen, QDialog* dlg, const tools::Variant& v) {
+        for (ScreenText* head : dlg->findChildren<ScreenText*>()) {
+            if (head->rest().empty() || head->leftOut() || !head->isVisibleTo(dlg)) continue;
+            ++sentences;
+            const std::string where =
+                std::string(screen.name()) + " (" + v.label + ") " + str(head->objectName());
+            QAccessibleTextInterface* text = faceOf(head)->textInterface();
+            ASSERT_NE(text, nullptr) << where;
+            int offset = static_cast<int>(head->text().simplified().size());
+            for (const auto& part : head->rest()) {
+                ASSERT_TRUE(part) << where;
+                EXPECT_TRUE(text->characterRect(offset).isNull()) << where << " at " << offset;
+                ++offset;
+                const QString words = part->text().simplified();
+                for (int k = 0; k < words.size(); ++k, ++offset) {
+                    // A line break told where the label wraps a line stands for a blank.
+                    EXPECT_EQ(str(text->text(offset, offset + 1).trimmed()),
+                              str(words.mid(k, 1).trimmed()))
+                        << where << " at " << offset;
+                    EXPECT_EQ(text->characterRect(offset), part->globalCharacterRect(k))
+                        << where << " " << str(part->objectName()) << " character " << k;
+                }
+            }
+        }
+    });
+    EXPECT_GT(sentences, 5);
+}
+
 // --- A help screen closing over its question ------------------------------------------------
 
 // The keyboard goes back where the question starts: a screen reader then tells the question

@@ -144,6 +144,9 @@ TEST(HurriedHands, NoClickOfABurstBegunElsewhereAnswersTheNextScreen) {
         {standard, {{80, 0}, {250, 3}}, -1},
         {standard, {{200, 0}, {200, 8}, {200, 2}, {200, 0}}, -1},
         {1200, {{300, 0}, {450, 0}, {450, 4}}, -1},
+        // A double-click begun too soon on the new screen itself: its second click, come
+        // once the screen could be seen, does not answer either.
+        {1200, {{80, 40}, {300, 40}}, -1},
         // A desktop that allows slow double-clicks: a click no longer of the burst, once the
         // screen could have been seen.
         {1200, {{600, 0}}, 0},

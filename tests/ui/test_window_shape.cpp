@@ -65,6 +65,27 @@ TEST(WindowShape, ResizableScreensShrinkOnlyAsFarAsTheirWholeContentShows) {
     EXPECT_GE(resizable, 10);
 }
 
+// A resizable screen the user made larger keeps that size when it shows another look: it
+// grows to fit new texts, but never shrinks back of itself.
+TEST(WindowShape, AResizableScreenMadeLargerKeepsItsSizeThroughItsLooks) {
+    UiProgram p;
+    std::map<ScreenId, QSize> chosen;  // by the user, on the screen's look before
+    int kept = 0;
+    forEveryLook(p, [&](Screen& screen, QDialog* dlg, const tools::Variant&) {
+        if (screen.border != Border::Resizable) return;
+        QApplication::processEvents();
+        if (const auto before = chosen.find(screen.id()); before != chosen.end()) {
+            EXPECT_GE(dlg->width(), before->second.width()) << screen.name();
+            EXPECT_GE(dlg->height(), before->second.height()) << screen.name();
+            ++kept;
+        }
+        dlg->resize(dlg->size() + QSize(200, 100));
+        QApplication::processEvents();
+        chosen[screen.id()] = dlg->size();
+    });
+    EXPECT_GE(kept, 1);
+}
+
 // On Windows a fixed screen's border has no sizing edges; a resizable one keeps them.
 TEST(WindowShape, OnlyFixedScreensAskForABorderWithoutSizingEdges) {
     UiProgram p;
