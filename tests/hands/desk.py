@@ -122,6 +122,17 @@ class Desk:
                 titles.append(name)
         return sorted(titles)
 
+    def window(self, title):
+        """The id of the program's window of exactly that title that is up; fails when there
+        is none. Without --all, xdotool takes a window that meets any one of its conditions:
+        the first window of the process, whatever its title."""
+        ids = self.xdo("search", "--all", "--onlyvisible", "--pid", self.program.pid, "--name",
+                       "^%s$" % title).split()
+        for i in ids:
+            if self.xdo("getwindowname", i).strip() == title:
+                return i
+        raise Failure("no window %s is up; windows up: %s" % (title, self.describe()))
+
     def describe(self):
         if self.program is not None and self.program.poll() is not None:
             return "none: the program ended with status %d" % self.program.returncode
@@ -171,10 +182,7 @@ class Desk:
     # --- acting ------------------------------------------------------------------------
 
     def focus(self, title):
-        ids = self.xdo("search", "--onlyvisible", "--pid", self.program.pid, "--name",
-                       "^%s$" % title).split()
-        if ids:
-            self.xdo("windowfocus", "--sync", ids[0])
+        self.xdo("windowfocus", "--sync", self.window(title))
 
     def keys(self, *chain):
         """One xdotool chain, so that its keys and pauses keep their timing."""

@@ -10,6 +10,7 @@ screen the window, frame included, lies on the screen, the button where the keyb
 is drawn whole and in sight as the screen comes (a view that scrolls shows only part of what
 it holds), and every button the keyboard can reach is drawn so once it has the focus.
 """
+import subprocess
 import sys
 
 from desk import Desk, Failure
@@ -25,22 +26,30 @@ ROAD = [("Brelin Version 6", "alt+n"), ("frmRank", "alt+n"), ("frmPubTime", None
 
 
 def frame_of(desk, title):
-    """The window's frame on the screen: x, y, width, height."""
-    window = desk.xdo("search", "--onlyvisible", "--pid", desk.program.pid, "--name",
-                      "^%s$" % title).split()[0]
+    """The window's frame on the screen: x, y, width, height. The window's place is the one
+    xwininfo tells: xdotool's getwindowgeometry adds the frame's offset once more under a
+    window manager that puts a frame round the window."""
+    window = desk.window(title)
+    info = subprocess.run(["xwininfo", "-id", window], env=desk.env, capture_output=True,
+                          text=True).stdout
     geometry = {}
-    for line in desk.xdo("getwindowgeometry", "--shell", window).split():
-        key, _, value = line.partition("=")
-        geometry[key] = int(value) if value.lstrip("-").isdigit() else value
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        if value.strip().lstrip("-").isdigit():
+            geometry[key] = int(value)
+    try:
+        x, y = geometry["Absolute upper-left X"], geometry["Absolute upper-left Y"]
+        width, height = geometry["Width"], geometry["Height"]
+    except KeyError:
+        raise Failure("%s: xwininfo told no place for window %s:\n%s" % (title, window, info))
     left = right = top = bottom = 0
     if desk.window_manager:
-        import subprocess
         r = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=desk.env,
                            capture_output=True, text=True)
-        if "=" in r.stdout:
-            left, right, top, bottom = (int(v) for v in r.stdout.split("=")[1].split(","))
-    return (geometry["X"] - left, geometry["Y"] - top, geometry["WIDTH"] + left + right,
-            geometry["HEIGHT"] + top + bottom)
+        if "=" not in r.stdout:
+            raise Failure("%s: the window manager told no frame for it" % title)
+        left, right, top, bottom = (int(v) for v in r.stdout.split("=")[1].split(","))
+    return (x - left, y - top, width + left + right, height + top + bottom)
 
 
 def buttons(desk, title):
