@@ -61,7 +61,11 @@ void QtHost::keepKeyboard() {
     hurriedHands_->setKeeper(keyboardKeeper_.get());
 }
 
-QtHost::~QtHost() = default;
+// The message box goes first: it may be a child of a screen's dialog, which would take it
+// along.
+QtHost::~QtHost() {
+    delete messageBox_;
+}
 
 int QtHost::clicksDropped() const {
     return hurriedHands_ ? hurriedHands_->clicksDropped() : 0;
@@ -198,25 +202,39 @@ void QtHost::endProgram() {
 // once after it and is shown again. Hidden as the message is answered, before the message
 // closes, it is not made active between the two: a screen reader then announces it once,
 // as it is shown again, not also as the message hands it the focus.
+//
+// Between the message closing and the screen taking the keyboard again no window of the
+// program's would have it: the keeper takes it as the message is answered. Keys typed
+// before the program took the key that answered it come to the message's window: the box
+// is built once and afterwards only hidden, like the screens, so that its window is still
+// there to take them, and the keeper of hurried hands gives what they type to the screen.
 void QtHost::message(const std::string& text) {
     if (ended_) return;
     ScreenView* over = stack().empty() ? nullptr : built(*stack().back());
-    QMessageBox box(over ? over->dialog() : nullptr);
-    box.setWindowTitle(QStringLiteral("Brelin"));
-    box.setText(toQString(text));
-    box.setTextFormat(Qt::PlainText);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    // Message text and OK only: no picture on the button either, which some desktops' styles
-    // would give a standard button. Each such picture, once drawn, also stayed in Qt's pixmap
-    // cache, a new one with every box: memory grew with every refused year.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.setObjectName(QStringLiteral("messageBox"));
-    if (over)
-        QObject::connect(&box, &QMessageBox::buttonClicked, over->dialog(),
-                         [dialog = over->dialog()] { dialog->hide(); });
+    QWidget* parent = over ? over->dialog() : nullptr;
+    if (!messageBox_) {
+        messageBox_ = new QMessageBox(parent);
+        QMessageBox& box = *messageBox_;
+        box.setWindowTitle(QStringLiteral("Brelin"));
+        box.setTextFormat(Qt::PlainText);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        // Message text and OK only: no picture on the button either, which some desktops'
+        // styles would give a standard button. Each such picture, once drawn, also stayed in
+        // Qt's pixmap cache, a new one with every box: memory grew with every refused year.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.setObjectName(QStringLiteral("messageBox"));
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [this] {
+            if (keyboardKeeper_) keyboardKeeper_->requestActivate();
+            if (messageOver_) messageOver_->hide();
+        });
+    } else if (messageBox_->parentWidget() != parent) {
+        messageBox_->setParent(parent, messageBox_->windowFlags());
+    }
+    messageOver_ = parent;
+    messageBox_->setText(toQString(text));
     ++showings_;
-    box.exec();
+    messageBox_->exec();
 }
 
 }  // namespace brelin

@@ -158,6 +158,30 @@ class Desk:
                 return a
         return None
 
+    def has_keyboard(self, title):
+        """Whether the program's window of that title has the keyboard."""
+        focused = self.xdo("getwindowfocus").strip()
+        return bool(focused) and self.xdo("getwindowname", focused).strip() == title
+
+    def text_of(self, window_title):
+        """The text of the window's first text box, as the accessibility bus tells it; None
+        when there is none."""
+        app = self.app()
+        if app is None:
+            return None
+        app.clearCache()
+        for w in app:
+            if w is None or w.name.strip() != window_title:
+                continue
+            stack = [w]
+            while stack:
+                acc = stack.pop()
+                if acc.getRoleName() in ("text", "entry"):
+                    text = acc.queryText()
+                    return text.getText(0, text.characterCount)
+                stack.extend(c for c in reversed(list(acc)) if c is not None)
+        return None
+
     def button_centre(self, window_title, button_name):
         """Where on the screen the middle of the named button of that window is drawn."""
         def find():
