@@ -111,18 +111,21 @@ void QtHost::runModal(Screen& screen) {
 // bringing them back as one and handing the focus to the one in front, so a question
 // screen is never left waiting for a help screen the user cannot see.
 void QtHost::standOver(QDialog* dialog, const Screen& screen) {
-    QWidget* below = nullptr;
-    const auto& shown = stack();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        if (*it == &screen) continue;
-        if (ScreenView* view = built(**it); view && view->dialog()->isVisible()) {
-            below = view->dialog();
-            break;
-        }
-    }
+    QDialog* below = visibleBelow(screen);
     dialog->winId();  // the native window, which carries the relation
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(below ? below->windowHandle() : nullptr);
+}
+
+// The nearest screen beneath this one on the stack that is up.
+QDialog* QtHost::visibleBelow(const Screen& screen) const {
+    const auto& shown = stack();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (*it == &screen) continue;
+        if (ScreenView* view = built(**it); view && view->dialog()->isVisible())
+            return view->dialog();
+    }
+    return nullptr;
 }
 
 // Keys typed just before the key that hid a screen was taken are the window system's for
@@ -162,9 +165,10 @@ QImage QtHost::picture(Screen& screen) {
 // bookkeeping for each window it has flushed.
 //
 // The last screen up that hides with the keyboard hands it to the keeper first, which keeps
-// it until the next screen takes it as it comes up. A screen that hides over another (a
-// help screen over its question) leaves the keyboard to the toolkit, which gives it back to
-// the screen below.
+// it until the next screen takes it as it comes up. A help screen that hides with the
+// keyboard over its question hands it back to the question, which stays up: a window
+// manager would give it there too, but without one the window system gives it to no
+// window, and the question would take no key.
 void QtHost::hideScreen(Screen& screen) {
     ScreenView* view = built(screen);
     if (!view) return;
@@ -172,9 +176,12 @@ void QtHost::hideScreen(Screen& screen) {
     const bool last = std::none_of(views_.begin(), views_.end(), [view](const auto& other) {
         return other && other.get() != view && other->dialog()->isVisible();
     });
-    if (keyboardKeeper_ && last && window && window == QGuiApplication::focusWindow())
-        keyboardKeeper_->requestActivate();
+    const bool keyboard = window && window == QGuiApplication::focusWindow();
+    if (keyboardKeeper_ && last && keyboard) keyboardKeeper_->requestActivate();
     view->dialog()->hide();
+    const bool overQuestion = screen.kind() == ScreenKind::Help && !last;
+    if (QDialog* below = overQuestion && keyboard ? visibleBelow(screen) : nullptr)
+        below->activateWindow();
 }
 
 // A help screen closed over this one, which was activated again: it starts anew where its

@@ -53,6 +53,7 @@ class QtHost : public Host {
   private:
     ScreenView& viewFor(Screen& screen);
     ScreenView* built(const Screen& screen) const;
+    QDialog* visibleBelow(const Screen& screen) const;
     void standOver(QDialog* dialog, const Screen& screen);
     void takeTypingAhead(QDialog* dialog);
     void keepKeyboard();
