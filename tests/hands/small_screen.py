@@ -10,7 +10,6 @@ screen the window, frame included, lies on the screen, the button where the keyb
 is drawn whole and in sight as the screen comes (a view that scrolls shows only part of what
 it holds), and every button the keyboard can reach is drawn so once it has the focus.
 """
-import subprocess
 import sys
 
 from desk import Desk, Failure
@@ -26,30 +25,27 @@ ROAD = [("Brelin Version 6", "alt+n"), ("frmRank", "alt+n"), ("frmPubTime", None
 
 
 def frame_of(desk, title):
-    """The window's frame on the screen: x, y, width, height. The window's place is the one
-    xwininfo tells: xdotool's getwindowgeometry adds the frame's offset once more under a
-    window manager that puts a frame round the window."""
-    window = desk.window(title)
-    info = subprocess.run(["xwininfo", "-id", window], env=desk.env, capture_output=True,
-                          text=True).stdout
-    geometry = {}
-    for line in info.splitlines():
-        key, _, value = line.strip().partition(":")
-        if value.strip().lstrip("-").isdigit():
-            geometry[key] = int(value)
+    """The window's frame on the screen: x, y, width, height. The window's place is where
+    the X server has it on the root window: xdotool's getwindowgeometry adds the frame's
+    offset once more under a window manager that puts a frame round the window."""
+    from Xlib import X, display as xdisplay
+    x11 = xdisplay.Display(desk.env["DISPLAY"])
     try:
-        x, y = geometry["Absolute upper-left X"], geometry["Absolute upper-left Y"]
-        width, height = geometry["Width"], geometry["Height"]
-    except KeyError:
-        raise Failure("%s: xwininfo told no place for window %s:\n%s" % (title, window, info))
-    left = right = top = bottom = 0
-    if desk.window_manager:
-        r = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=desk.env,
-                           capture_output=True, text=True)
-        if "=" not in r.stdout:
-            raise Failure("%s: the window manager told no frame for it" % title)
-        left, right, top, bottom = (int(v) for v in r.stdout.split("=")[1].split(","))
-    return (x - left, y - top, width + left + right, height + top + bottom)
+        window = x11.create_resource_object("window", int(desk.window(title)))
+        root = x11.screen().root
+        place = root.translate_coords(window, 0, 0)
+        size = window.get_geometry()
+        left = right = top = bottom = 0
+        if desk.window_manager:
+            extents = window.get_full_property(x11.intern_atom("_NET_FRAME_EXTENTS"),
+                                               X.AnyPropertyType)
+            if extents is None or len(extents.value) != 4:
+                raise Failure("%s: the window manager told no frame for it" % title)
+            left, right, top, bottom = extents.value
+    finally:
+        x11.close()
+    return (place.x - left, place.y - top, size.width + left + right,
+            size.height + top + bottom)
 
 
 def buttons(desk, title):
