@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brelin {
 
@@ -101,6 +102,7 @@ void HurriedHands::exposed(QWindow* window) {
             s.exposed = true;
             if (const auto time = now()) s.since = std::max(s.since.value_or(0), *time);
         }
+    giveTypedAhead();  // typed while no screen was up, for the one that came
 }
 
 // --- clicks ----------------------------------------------------------------------------------
@@ -165,6 +167,7 @@ bool HurriedHands::judgeKey(QWindow* window, const QKeyEvent& event) {
     it->released = false;
     if (!repeat) it->window = window;
 
+    if (window->isVisible() && window != keeper_) giveTypedAhead();  // typed before this key
     if (!window->isVisible() || window == keeper_) {
         // Typed before the program took the key that hid this window, or while the keeper
         // held the keyboard between two screens: meant for the screen that follows, where
@@ -195,16 +198,26 @@ void HurriedHands::keyRelease(const QKeyEvent& event) {
         }
 }
 
-// To the text box where the keyboard starts on the screen in front, if it has one.
+// To the text box where the keyboard starts on the screen in front, if it has one. A key
+// that comes while no screen is up (the one that hid is gone, the next not yet shown) waits
+// for the next one, and goes there before any key typed after it.
 void HurriedHands::handOn(const QKeyEvent& event) {
+    typedAhead_.push_back({event.key(), event.modifiers(), event.text()});
+    giveTypedAhead();
+}
+
+void HurriedHands::giveTypedAhead() {
+    if (typedAhead_.empty()) return;
     QWidget* front = QApplication::activeModalWidget();
-    auto* box =
-        front && front->isVisible() ? qobject_cast<QLineEdit*>(front->focusWidget()) : nullptr;
+    if (!front || !front->isVisible()) return;  // no screen up yet: they wait
+    const std::vector<Typed> typed = std::exchange(typedAhead_, {});
+    auto* box = qobject_cast<QLineEdit*>(front->focusWidget());
     if (!box || box->isReadOnly()) return;
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(type, event.key(), event.modifiers(), event.text());
-        QCoreApplication::sendEvent(box, &key);
-    }
+    for (const Typed& t : typed)
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, t.key, t.modifiers, t.text);
+            QCoreApplication::sendEvent(box, &key);
+        }
 }
 
 // --- time ------------------------------------------------------------------------------------

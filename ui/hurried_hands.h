@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,7 +27,7 @@ namespace brelin {
 // - Any other click on a window acts once a person could have seen the window.
 // - Keys that come to a window after it hid were typed before the program took the key that
 //   hid it: what they type goes to the text box where the next screen's keyboard starts,
-//   in their order; none of them answers anything.
+//   in their order, once that screen is up; none of them answers anything.
 // A click that is dropped rings the bell, so that it is not lost unnoticed.
 // Input is watched on the windows themselves, which see each press once, and times are the
 // window system's own times of the events.
@@ -71,10 +72,17 @@ class HurriedHands : public QObject {
     bool keyPress(QWindow* window, const QKeyEvent& event);
     void keyRelease(const QKeyEvent& event);
     void handOn(const QKeyEvent& event);
+    void giveTypedAhead();
     void heard(quint64 time);
     std::optional<quint64> now() const;
 
     QPointer<QWindow> keeper_;
+    struct Typed {  // a key that only types, handed on to the next screen's text box
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    };
+    std::vector<Typed> typedAhead_;  // handed on while no screen was up to take them
     std::vector<Held> held_;
     std::vector<Showing> showings_;
     struct {

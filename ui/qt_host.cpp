@@ -61,7 +61,11 @@ void QtHost::keepKeyboard() {
     hurriedHands_->setKeeper(keyboardKeeper_.get());
 }
 
-QtHost::~QtHost() = default;
+// The message box goes first: it may be a child of a screen's dialog, which would take it
+// along.
+QtHost::~QtHost() {
+    delete messageBox_;
+}
 
 int QtHost::clicksDropped() const {
     return hurriedHands_ ? hurriedHands_->clicksDropped() : 0;
@@ -107,18 +111,21 @@ void QtHost::runModal(Screen& screen) {
 // bringing them back as one and handing the focus to the one in front, so a question
 // screen is never left waiting for a help screen the user cannot see.
 void QtHost::standOver(QDialog* dialog, const Screen& screen) {
-    QWidget* below = nullptr;
-    const auto& shown = stack();
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        if (*it == &screen) continue;
-        if (ScreenView* view = built(**it); view && view->dialog()->isVisible()) {
-            below = view->dialog();
-            break;
-        }
-    }
+    QDialog* below = visibleBelow(screen);
     dialog->winId();  // the native window, which carries the relation
     if (QWindow* handle = dialog->windowHandle())
         handle->setTransientParent(below ? below->windowHandle() : nullptr);
+}
+
+// The nearest screen beneath this one on the stack that is up.
+QDialog* QtHost::visibleBelow(const Screen& screen) const {
+    const auto& shown = stack();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (*it == &screen) continue;
+        if (ScreenView* view = built(**it); view && view->dialog()->isVisible())
+            return view->dialog();
+    }
+    return nullptr;
 }
 
 // Keys typed just before the key that hid a screen was taken are the window system's for
@@ -158,9 +165,10 @@ QImage QtHost::picture(Screen& screen) {
 // bookkeeping for each window it has flushed.
 //
 // The last screen up that hides with the keyboard hands it to the keeper first, which keeps
-// it until the next screen takes it as it comes up. A screen that hides over another (a
-// help screen over its question) leaves the keyboard to the toolkit, which gives it back to
-// the screen below.
+// it until the next screen takes it as it comes up. A help screen that hides with the
+// keyboard over its question hands it back to the question, which stays up: a window
+// manager would give it there too, but without one the window system gives it to no
+// window, and the question would take no key.
 void QtHost::hideScreen(Screen& screen) {
     ScreenView* view = built(screen);
     if (!view) return;
@@ -168,9 +176,12 @@ void QtHost::hideScreen(Screen& screen) {
     const bool last = std::none_of(views_.begin(), views_.end(), [view](const auto& other) {
         return other && other.get() != view && other->dialog()->isVisible();
     });
-    if (keyboardKeeper_ && last && window && window == QGuiApplication::focusWindow())
-        keyboardKeeper_->requestActivate();
+    const bool keyboard = window && window == QGuiApplication::focusWindow();
+    if (keyboardKeeper_ && last && keyboard) keyboardKeeper_->requestActivate();
     view->dialog()->hide();
+    const bool overQuestion = screen.kind() == ScreenKind::Help && !last;
+    if (QDialog* below = overQuestion && keyboard ? visibleBelow(screen) : nullptr)
+        below->activateWindow();
 }
 
 // A help screen closed over this one, which was activated again: it starts anew where its
@@ -198,25 +209,39 @@ void QtHost::endProgram() {
 // once after it and is shown again. Hidden as the message is answered, before the message
 // closes, it is not made active between the two: a screen reader then announces it once,
 // as it is shown again, not also as the message hands it the focus.
+//
+// Between the message closing and the screen taking the keyboard again no window of the
+// program's would have it: the keeper takes it as the message is answered. Keys typed
+// before the program took the key that answered it come to the message's window: the box
+// is built once and afterwards only hidden, like the screens, so that its window is still
+// there to take them, and the keeper of hurried hands gives what they type to the screen.
 void QtHost::message(const std::string& text) {
     if (ended_) return;
     ScreenView* over = stack().empty() ? nullptr : built(*stack().back());
-    QMessageBox box(over ? over->dialog() : nullptr);
-    box.setWindowTitle(QStringLiteral("Brelin"));
-    box.setText(toQString(text));
-    box.setTextFormat(Qt::PlainText);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    // Message text and OK only: no picture on the button either, which some desktops' styles
-    // would give a standard button. Each such picture, once drawn, also stayed in Qt's pixmap
-    // cache, a new one with every box: memory grew with every refused year.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.setObjectName(QStringLiteral("messageBox"));
-    if (over)
-        QObject::connect(&box, &QMessageBox::buttonClicked, over->dialog(),
-                         [dialog = over->dialog()] { dialog->hide(); });
+    QWidget* parent = over ? over->dialog() : nullptr;
+    if (!messageBox_) {
+        messageBox_ = new QMessageBox(parent);
+        QMessageBox& box = *messageBox_;
+        box.setWindowTitle(QStringLiteral("Brelin"));
+        box.setTextFormat(Qt::PlainText);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        // Message text and OK only: no picture on the button either, which some desktops'
+        // styles would give a standard button. Each such picture, once drawn, also stayed in
+        // Qt's pixmap cache, a new one with every box: memory grew with every refused year.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.setObjectName(QStringLiteral("messageBox"));
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [this] {
+            if (keyboardKeeper_) keyboardKeeper_->requestActivate();
+            if (messageOver_) messageOver_->hide();
+        });
+    } else if (messageBox_->parentWidget() != parent) {
+        messageBox_->setParent(parent, messageBox_->windowFlags());
+    }
+    messageOver_ = parent;
+    messageBox_->setText(toQString(text));
     ++showings_;
-    box.exec();
+    messageBox_->exec();
 }
 
 }  // namespace brelin

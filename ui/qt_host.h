@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 class QDialog;
 class QImage;
+class QMessageBox;
 class QWindow;
 
 namespace brelin {
@@ -51,6 +53,7 @@ class QtHost : public Host {
   private:
     ScreenView& viewFor(Screen& screen);
     ScreenView* built(const Screen& screen) const;
+    QDialog* visibleBelow(const Screen& screen) const;
     void standOver(QDialog* dialog, const Screen& screen);
     void takeTypingAhead(QDialog* dialog);
     void keepKeyboard();
@@ -61,6 +64,10 @@ class QtHost : public Host {
     std::unique_ptr<FocusMarks> focusMarks_;  // a ring around the control with the focus
     // Holds the keyboard from the moment a screen hides until the next one takes it.
     std::unique_ptr<QWindow> keyboardKeeper_;
+    // The one message box, built at the first message and afterwards only hidden, and the
+    // screen it stands over, which hides as it is answered.
+    QPointer<QMessageBox> messageBox_;
+    QPointer<QWidget> messageOver_;
     bool ended_ = false;
     int showings_ = 0;
 };

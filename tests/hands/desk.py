@@ -122,6 +122,17 @@ class Desk:
                 titles.append(name)
         return sorted(titles)
 
+    def window(self, title):
+        """The id of the program's window of exactly that title that is up; fails when there
+        is none. Without --all, xdotool takes a window that meets any one of its conditions:
+        the first window of the process, whatever its title."""
+        ids = self.xdo("search", "--all", "--onlyvisible", "--pid", self.program.pid, "--name",
+                       "^%s$" % title).split()
+        for i in ids:
+            if self.xdo("getwindowname", i).strip() == title:
+                return i
+        raise Failure("no window %s is up; windows up: %s" % (title, self.describe()))
+
     def describe(self):
         if self.program is not None and self.program.poll() is not None:
             return "none: the program ended with status %d" % self.program.returncode
@@ -145,6 +156,30 @@ class Desk:
         for a in desktop:
             if a is not None and a.name == "Brelin":
                 return a
+        return None
+
+    def has_keyboard(self, title):
+        """Whether the program's window of that title has the keyboard."""
+        focused = self.xdo("getwindowfocus").strip()
+        return bool(focused) and self.xdo("getwindowname", focused).strip() == title
+
+    def text_of(self, window_title):
+        """The text of the window's first text box, as the accessibility bus tells it; None
+        when there is none."""
+        app = self.app()
+        if app is None:
+            return None
+        app.clearCache()
+        for w in app:
+            if w is None or w.name.strip() != window_title:
+                continue
+            stack = [w]
+            while stack:
+                acc = stack.pop()
+                if acc.getRoleName() in ("text", "entry"):
+                    text = acc.queryText()
+                    return text.getText(0, text.characterCount)
+                stack.extend(c for c in reversed(list(acc)) if c is not None)
         return None
 
     def button_centre(self, window_title, button_name):
@@ -171,10 +206,7 @@ class Desk:
     # --- acting ------------------------------------------------------------------------
 
     def focus(self, title):
-        ids = self.xdo("search", "--onlyvisible", "--pid", self.program.pid, "--name",
-                       "^%s$" % title).split()
-        if ids:
-            self.xdo("windowfocus", "--sync", ids[0])
+        self.xdo("windowfocus", "--sync", self.window(title))
 
     def keys(self, *chain):
         """One xdotool chain, so that its keys and pauses keep their timing."""

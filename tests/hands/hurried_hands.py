@@ -198,6 +198,34 @@ def year_typed_at_once_on_first_showing(times):
     return case
 
 
+def year_typed_as_the_refusal_closes(times):
+    """On the year screen, a year that is no year refused, Return for its message, and Return
+    that closes the message followed at once by the year, 30 ms a key: the year screen comes
+    again, each digit reaches its year box in order, nothing else comes up, and 1980 then
+    passes to frmConserve. The screen hides and comes again as the message closes: a digit
+    falling in between is lost only now and then, so the case is tried `times` times, back
+    from frmConserve to the year screen each time."""
+    def case(desk, program):
+        to_year_screen(desk, program)
+        for attempt in range(1, times + 1):
+            try:
+                desk.keys("type", "abc")
+                desk.keys("key", "Return")
+                desk.until("the message with the keyboard", lambda: desk.has_keyboard(MESSAGE))
+                desk.keys("key", "Return", "type", "--delay", "30", "1980")
+                desk.alone(YEAR_SCREEN)
+                desk.until("1980 in the year box", lambda: desk.text_of(YEAR_SCREEN) == "1980", 3)
+                desk.stays([YEAR_SCREEN], 0.3)
+                desk.keys("key", "Return")
+                desk.alone("frmConserve")
+                desk.keys("key", "alt+b")
+                desk.alone(YEAR_SCREEN)
+            except Failure as f:
+                raise Failure("attempt %d of %d: %s (the year box holds %r)"
+                              % (attempt, times, f, desk.text_of(YEAR_SCREEN)))
+    return case
+
+
 def held_key_answers_one_screen(key):
     """Species, 1980, on frmConserve: the key held down a second, past the desktop's repeat
     delay, answers frmConserve alone; frmNameOfSp comes and stays."""
@@ -256,6 +284,7 @@ CASES = {
     "digits_70ms_after_access_key": digits_after_access_key_reach_the_year_box("0.07"),
     "digits_100ms_after_access_key": digits_after_access_key_reach_the_year_box("0.1"),
     "year_typed_at_once_on_first_showing": year_typed_at_once_on_first_showing(12),
+    "year_typed_as_the_refusal_closes": year_typed_as_the_refusal_closes(20),
 }
 
 

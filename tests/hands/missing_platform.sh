@@ -55,7 +55,7 @@ for platform in "${platforms[@]}"; do
   app_pid=$!
   window=""
   for _ in $(seq 200); do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --pid "$app_pid" --name '^Brelin Version 6$' 2>/dev/null | head -n1)
+    window=$(DISPLAY=$display xdotool search --all --onlyvisible --pid "$app_pid" --name '^Brelin Version 6$' 2>/dev/null | head -n1)
     [ -n "$window" ] && break
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1

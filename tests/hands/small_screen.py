@@ -25,22 +25,27 @@ ROAD = [("Brelin Version 6", "alt+n"), ("frmRank", "alt+n"), ("frmPubTime", None
 
 
 def frame_of(desk, title):
-    """The window's frame on the screen: x, y, width, height."""
-    window = desk.xdo("search", "--onlyvisible", "--pid", desk.program.pid, "--name",
-                      "^%s$" % title).split()[0]
-    geometry = {}
-    for line in desk.xdo("getwindowgeometry", "--shell", window).split():
-        key, _, value = line.partition("=")
-        geometry[key] = int(value) if value.lstrip("-").isdigit() else value
-    left = right = top = bottom = 0
-    if desk.window_manager:
-        import subprocess
-        r = subprocess.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], env=desk.env,
-                           capture_output=True, text=True)
-        if "=" in r.stdout:
-            left, right, top, bottom = (int(v) for v in r.stdout.split("=")[1].split(","))
-    return (geometry["X"] - left, geometry["Y"] - top, geometry["WIDTH"] + left + right,
-            geometry["HEIGHT"] + top + bottom)
+    """The window's frame on the screen: x, y, width, height. The window's place is where
+    the X server has it on the root window: xdotool's getwindowgeometry adds the frame's
+    offset once more under a window manager that puts a frame round the window."""
+    from Xlib import X, display as xdisplay
+    x11 = xdisplay.Display(desk.env["DISPLAY"])
+    try:
+        window = x11.create_resource_object("window", int(desk.window(title)))
+        root = x11.screen().root
+        place = root.translate_coords(window, 0, 0)
+        size = window.get_geometry()
+        left = right = top = bottom = 0
+        if desk.window_manager:
+            extents = window.get_full_property(x11.intern_atom("_NET_FRAME_EXTENTS"),
+                                               X.AnyPropertyType)
+            if extents is None or len(extents.value) != 4:
+                raise Failure("%s: the window manager told no frame for it" % title)
+            left, right, top, bottom = extents.value
+    finally:
+        x11.close()
+    return (place.x - left, place.y - top, size.width + left + right,
+            size.height + top + bottom)
 
 
 def buttons(desk, title):

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -430,6 +431,74 @@ TEST(HurriedHands, KeysTypedWhileTheScreensChangeReachTheYearBoxInOrder) {
     EXPECT_EQ(failure, "");
     EXPECT_EQ(text, "1980");
     EXPECT_TRUE(yearStayed);
+}
+
+// The Return that closes the year screen's message, followed at once by the year: keys
+// typed before the program took that Return come to the message's window, as the window
+// system has them, while no screen is up or once the year screen is up again. Its digits
+// reach the year box before those typed after them, and a Return among them answers
+// nothing: no message comes again.
+TEST(HurriedHands, KeysTypedAsARefusalsMessageClosesReachTheYearBoxInOrder) {
+    for (const bool yearUp : {false, true}) {
+        UiProgram p;
+        QPointer<QWindow> message;
+        QString text;
+        bool yearStayed = false;
+        int showings = 0;
+        const auto typeAhead = [&] {
+            if (!message) return;  // the keys typed into it are lost with it
+            for (const char* key : {"1", "9"}) {
+                keyOn(message, QEvent::KeyPress, Qt::Key(key[0]), Qt::NoModifier, key);
+                keyOn(message, QEvent::KeyRelease, Qt::Key(key[0]), Qt::NoModifier, key);
+            }
+            keyOn(message, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        };
+        const QString failure =
+            p.runWith({{"frmBotSplash", clicks("cmdNext")},
+                       {"frmRank", clicks("cmdNext")},
+                       {"frmPubTime",
+                        [&](QWidget* w) {
+                            type(w, "txtPubTime", "abc");
+                            click(w, "cmdNext");
+                        }},
+                       {"messageBox",
+                        [&](QWidget* w) {
+                            message = w->windowHandle();
+                            if (!yearUp) {  // as it closes, before the year screen is shown again
+                                auto* box = qobject_cast<QDialog*>(w);
+                                auto once = std::make_shared<QMetaObject::Connection>();
+                                *once = QObject::connect(box, &QDialog::finished, box, [&, once] {
+                                    QObject::disconnect(*once);
+                                    showings = p.host.showings();
+                                    typeAhead();
+                                });
+                            }
+                            keyOn(message, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+                        }},
+                       {"frmPubTime", [&](QWidget* w) {
+                            if (yearUp) {
+                                showings = p.host.showings();
+                                typeAhead();
+                            } else {
+                                ++showings;  // this showing of the year screen
+                            }
+                            for (const char* key : {"8", "0"}) {
+                                keyOn(w->windowHandle(), QEvent::KeyPress, Qt::Key(key[0]),
+                                      Qt::NoModifier, key);
+                                keyOn(w->windowHandle(), QEvent::KeyRelease, Qt::Key(key[0]),
+                                      Qt::NoModifier, key);
+                            }
+                            text = boxText(w, "txtPubTime");
+                            yearStayed = p.context.screen(ScreenId::frmPubTime).shown();
+                            showings = p.host.showings() - showings;
+                            p.host.endProgram();
+                        }}});
+        const char* when = yearUp ? "with the year screen up again" : "with no screen up";
+        EXPECT_EQ(failure, "") << when;
+        EXPECT_EQ(text.toStdString(), "1980") << when;
+        EXPECT_TRUE(yearStayed) << when;
+        EXPECT_EQ(showings, 0) << when << ": a message or screen came while the year was typed";
+    }
 }
 
 // --- long entries in the year box ---------------------------------------------------------
