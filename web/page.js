@@ -476,9 +476,25 @@ var brelinPage = (function () {
     document.title = t ? t.rec.caption : document.title;
   }
 
+  let retired = 0;
+
   function retire(el) {
     el.classList.remove('screen');
     el.classList.add('gone');
+    // Its ids, and what refers to them, change together, so that what it tells stays as it
+    // was and the same screen shown again has its own.
+    const suffix = '--gone' + ++retired;
+    const all = [el, ...el.querySelectorAll('*')];
+    for (const e of all) {
+      for (const a of ['aria-labelledby', 'aria-describedby', 'for']) {
+        const refs = e.getAttribute(a);
+        if (refs) e.setAttribute(a, refs.split(/\s+/).map((r) => r + suffix).join(' '));
+      }
+    }
+    for (const e of all) {
+      if (e.id) e.id += suffix;
+      if (e.type === 'radio') e.name += suffix;
+    }
     setTimeout(() => {
       // A caret left in the screen would move with its going, and the reader with it, away
       // from the control that has the keyboard.
@@ -486,12 +502,6 @@ var brelinPage = (function () {
       if (caret && caret.rangeCount && el.contains(caret.anchorNode)) caret.removeAllRanges();
       el.remove();
     }, leaveTime);
-  }
-
-  // A screen that closed a moment ago and shows again now: two windows of one name would
-  // share their elements' ids.
-  function clearRetired(id) {
-    for (const el of Array.from(desk.children)) if (el.classList.contains('gone') && el.id === id) el.remove();
   }
 
   function focusIn(view, name) {
@@ -506,7 +516,6 @@ var brelinPage = (function () {
 
   function open(json) {
     const rec = JSON.parse(json);
-    clearRetired(rec.id);
     const view = build(rec);
     const below = top();
     if (below) below.lastFocus = document.activeElement;
@@ -606,7 +615,6 @@ var brelinPage = (function () {
       view.el = el;
       view.title = title;
       view.defaultButton = ok;
-      clearRetired('Message');
       const below = top();
       if (below) below.lastFocus = document.activeElement;
       desk.append(el);
