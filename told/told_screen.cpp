@@ -429,8 +429,7 @@ ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival) {
     return toldScreen(screen.kind(), screen.controls(), onArrival);
 }
 
-std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls) {
-    std::string heard;
+std::vector<std::size_t> arrivalTexts(const ToldScreen& told) {
     auto countWords = [](const std::string& s) {
         int n = 0;
         bool in = false;
@@ -440,13 +439,23 @@ std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& c
         }
         return n;
     };
+    std::vector<std::size_t> texts;
     for (const std::size_t i : told.readingOrder) {
         const ToldControl& t = told.controls[i];
         const bool frame = t.kind == ToldKind::Frame;
         const bool text = frame || t.kind == ToldKind::Text || t.kind == ToldKind::ReferenceCaption;
         const bool related = t.labelFor || t.controlledBy;
         const std::string& words = frame ? t.text : t.name;
-        if (text && !t.hiddenFromTree && !related && countWords(words) >= 3) join(heard, words);
+        if (text && !t.hiddenFromTree && !related && countWords(words) >= 3) texts.push_back(i);
+    }
+    return texts;
+}
+
+std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls) {
+    std::string heard;
+    for (const std::size_t i : arrivalTexts(told)) {
+        const ToldControl& t = told.controls[i];
+        join(heard, t.kind == ToldKind::Frame ? t.text : t.name);
     }
     if (!told.keyboardStart) return heard;
     const std::size_t e = *told.keyboardStart;

@@ -80,11 +80,15 @@ ToldScreen toldScreen(ScreenKind kind, const std::vector<Control>& controls,
                       const ToldScreen& onArrival);
 ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival);
 
-// What a screen reader says on arriving at the told screen: its texts (frame titles among
-// them) that belong to no control and have three words or more (shorter ones it leaves
-// out, as captions of something), in reading order, then, at the control where the
-// keyboard starts, the names of the groups it stands in, its name and its description;
-// joined by blanks.
+// The texts a screen reader says on arriving at the told screen, before the control where
+// the keyboard starts: those (frame titles among them) that belong to no control and have
+// three words or more (shorter ones it leaves out, as captions of something), in reading
+// order. A host whose window tells its texts as its description names these.
+std::vector<std::size_t> arrivalTexts(const ToldScreen& told);
+
+// What a screen reader says on arriving at the told screen: its arrival texts, then, at the
+// control where the keyboard starts, the names of the groups it stands in, its name and its
+// description; joined by blanks.
 std::string heardOnArrival(const ToldScreen& told, const std::vector<Control>& controls);
 
 }  // namespace brelin

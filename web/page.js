@@ -5,7 +5,7 @@
 
 var Module = {
   onRuntimeInitialized() {
-    brelinPage.start();
+    brelinPage.startWhenLoaded();
   },
 };
 
@@ -261,6 +261,7 @@ var brelinPage = (function () {
       }
       part.el = node;
       if (c.type !== 'checkbox' && c.type !== 'option') node.id = elementId(view, c.name);
+      if (c.type === 'frame') node.querySelector('legend').id = node.id + '--title';
       if (c.type === 'panel' || c.type === 'frame' || c.type === 'line') lists.set(c.name, node);
       if (c.type === 'button') {
         if (c.place === 'corner') corner = node;
@@ -405,13 +406,23 @@ var brelinPage = (function () {
         el.replaceChildren(drawnWords, toldWords);
       }
     }
-    // On arrival a reader tells the screen's texts that belong to no control.
-    const heard = rec.told.readingOrder.filter((n) => {
-      const t = byName.get(n);
-      return (t.kind === 'text' || t.kind === 'referenceCaption') && !t.hidden && !t.labelFor &&
-        !t.controlledBy && words(t.name).split(' ').length >= 3;
-    });
-    if (heard.length) view.el.setAttribute('aria-describedby', heard.map(idOf).join(' '));
+    // A frame is a group only where the told screen names it; its title is one of the
+    // screen's texts.
+    for (const t of rec.told.controls) {
+      const part = view.parts.get(t.control);
+      if (!part || t.kind !== 'frame') continue;
+      part.el.setAttribute('role', t.name ? 'group' : 'none');
+      if (t.name) part.el.setAttribute('aria-label', t.name);
+    }
+    // On arrival a reader tells the window's name and description, then the control with the
+    // keyboard: the description is the texts the told screen has told on arrival.
+    const textId = (name) => {
+      const part = view.parts.get(name);
+      const legend = part && part.c.type === 'frame' ? part.el.querySelector('legend') : null;
+      return legend ? legend.id : idOf(name);
+    };
+    const heard = rec.told.arrivalTexts || [];
+    if (heard.length) view.el.setAttribute('aria-describedby', heard.map(textId).join(' '));
     else view.el.removeAttribute('aria-describedby');
     view.keyboardStart = rec.told.keyboardStart || '';
   }
@@ -446,13 +457,51 @@ var brelinPage = (function () {
     el.style.top = Math.max(0, Math.round((window.innerHeight - h * scale) / 2)) + 'px';
   }
 
+  // A screen reader told that the window with the keyboard has left its tree finds a place
+  // of its own to stand on, often on the screen that came up, and then says nothing of that
+  // screen when the keyboard comes to it. So a screen that closes, and a screen that another
+  // covers, stay in the tree, out of reach, until the keyboard is on the screen in front and
+  // the browser has told the reader so: the reader then hears that screen whole.
+  const leaveTime = 500;
+
   function stack() {
     views.forEach((v, k) => {
-      v.el.inert = k !== views.length - 1;
+      const beneath = k !== views.length - 1;
+      if (!beneath) v.el.inert = false;
+      v.el.classList.toggle('beneath', beneath);
       v.el.style.zIndex = String(k + 1);
     });
+    setTimeout(() => views.forEach((v, k) => (v.el.inert = k !== views.length - 1)), leaveTime);
     const t = top();
     document.title = t ? t.rec.caption : document.title;
+  }
+
+  let retired = 0;
+
+  function retire(el) {
+    el.classList.remove('screen');
+    el.classList.add('gone');
+    // Its ids, and what refers to them, change together, so that what it tells stays as it
+    // was and the same screen shown again has its own.
+    const suffix = '--gone' + ++retired;
+    const all = [el, ...el.querySelectorAll('*')];
+    for (const e of all) {
+      for (const a of ['aria-labelledby', 'aria-describedby', 'for']) {
+        const refs = e.getAttribute(a);
+        if (refs) e.setAttribute(a, refs.split(/\s+/).map((r) => r + suffix).join(' '));
+      }
+    }
+    for (const e of all) {
+      if (e.id) e.id += suffix;
+      if (e.type === 'radio') e.name += suffix;
+    }
+    setTimeout(() => {
+      // A caret left in the screen would move with its going, and the reader with it, away
+      // from the control that has the keyboard.
+      const caret = window.getSelection();
+      if (caret && caret.rangeCount && el.contains(caret.anchorNode)) caret.removeAllRanges();
+      el.remove();
+    }, leaveTime);
   }
 
   function focusIn(view, name) {
@@ -498,7 +547,7 @@ var brelinPage = (function () {
     const k = views.indexOf(view);
     if (k < 0) return;
     views.splice(k, 1);
-    view.el.remove();
+    retire(view.el);
     for (let i = queued.length - 1; i >= 0; --i)
       if (queued[i].instance === view.instance) queued.splice(i, 1);
     stack();
@@ -537,7 +586,9 @@ var brelinPage = (function () {
       const view = {rec, instance: ++instances, parts: new Map(), shownAt: 0, message: true};
       const el = div('screen message');
       el.id = 'Message';
-      el.setAttribute('role', 'alertdialog');
+      // A dialog, not an alert: a reader announces an alert as it appears and again as the
+      // keyboard comes to its button.
+      el.setAttribute('role', 'dialog');
       el.setAttribute('aria-modal', 'true');
       el.tabIndex = -1;
       const title = div('titlebar');
@@ -593,6 +644,15 @@ var brelinPage = (function () {
     document.getElementById('ended').hidden = true;
     running = true;
     Module.ccall('brelin_start', null, [], [], {async: true});
+  }
+
+  // A screen reader reads a page as it finishes loading, and says nothing of a window whose
+  // keyboard came with the page: the first screen comes up once it has loaded, a moment
+  // after, and is heard as every later one.
+  function startWhenLoaded() {
+    const begin = () => setTimeout(start, leaveTime);
+    if (document.readyState === 'complete') begin();
+    else window.addEventListener('load', begin, {once: true});
   }
 
   function press(view, button) {
@@ -804,6 +864,7 @@ var brelinPage = (function () {
     message,
     ended,
     start,
+    startWhenLoaded,
     // For the page's tests: what is up, and the articles the flow named last.
     screens: () => views.map((v) => ({id: v.rec.id, instance: v.instance, rec: v.rec})),
     articleRef: () => Module.UTF8ToString(Module._brelin_article_ref()),

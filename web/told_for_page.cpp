@@ -85,6 +85,7 @@ std::string toldJson(const Screen& screen) {
     }
     out += "],\"readingOrder\":" + w.names(told.readingOrder);
     out += ",\"keyboardStart\":" + w.name(told.keyboardStart);
+    out += ",\"arrivalTexts\":" + w.names(arrivalTexts(told));
     out += ",\"heard\":" + jsonString(heardOnArrival(told, screen.controls()));
     out += '}';
     return out;

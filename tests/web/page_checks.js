@@ -2,11 +2,12 @@
 // The page as a whole: from a file and from a web server on this machine, nothing asked for
 // after its own load, nothing stored, no connection allowed; keys that never answer, a
 // screen beneath another that takes no input, the end of a check and a new one; the hurried
-// hand's double-click and racing keys; a narrow window.
+// hand's double-click and racing keys; the keyboard's coming to each screen as a screen
+// reader follows it; a narrow window.
 
 const fs = require('fs');
 const http = require('http');
-const {openPage, waitForTop, waitForEnd, copiedRecord, deliberateClick} = require('./browser');
+const {openPage, waitForTop, waitForEnd, copiedRecord, deliberateClick, pageUrl} = require('./browser');
 const {loadRoads} = require('./roads');
 
 // A static server of the page alone, on this machine only, that notes every request.
@@ -100,6 +101,56 @@ async function stays(page, id, ms = 700) {
   await new Promise((r) => setTimeout(r, ms));
   const up = await page.evaluate(() => brelinPage.screens().map((v) => v.id));
   if (up[up.length - 1] !== id) throw new Error(`${id} should stay in front: ${up.join(' > ')}`);
+}
+
+// What a screen reader follows, noted as it happens: the page's load, each screen the keyboard
+// comes to, and each screen that leaves the reader's tree (taken away, or covered and made
+// inert). A reader told that the screen with the keyboard has gone finds a place of its own
+// to stand on and says nothing of the next screen; the first screen's keyboard, come with
+// the page, is lost in its reading of the page.
+function noteArrivals() {
+  const log = [];
+  window.brelinArrivals = log;
+  // A screen shown again is another window of the same name: each is known by its own number.
+  const numbers = new WeakMap();
+  let windows = 0;
+  const known = (d) => {
+    if (!numbers.has(d)) numbers.set(d, `${d.id}#${++windows}`);
+    return numbers.get(d);
+  };
+  const note = (records) => {
+    for (const r of records) {
+      const gone = r.type === 'childList' ? Array.from(r.removedNodes) : r.target.inert ? [r.target] : [];
+      for (const n of gone)
+        if (n.getAttribute && /dialog/.test(n.getAttribute('role'))) log.push({what: 'gone', screen: n.id, window: known(n)});
+    }
+  };
+  const watch = new MutationObserver(note);
+  watch.observe(document, {childList: true, subtree: true, attributes: true, attributeFilter: ['inert']});
+  window.addEventListener('load', () => log.push({what: 'load'}));
+  document.addEventListener('focusin', (e) => {
+    note(watch.takeRecords());  // what went before the keyboard moved, in its order
+    const d = e.target.closest ? e.target.closest('[role="dialog"], [role="alertdialog"]') : null;
+    log.push({what: 'focus', screen: d ? d.id : '', window: d ? known(d) : ''});
+  }, true);
+}
+
+function arrivalFaults(log) {
+  const faults = [];
+  const loaded = log.findIndex((e) => e.what === 'load');
+  const first = log.findIndex((e) => e.what === 'focus' && e.screen);
+  if (loaded < 0 || first < loaded) faults.push('the first screen had the keyboard before the page had loaded');
+  let at = '';
+  for (const e of log) {
+    if (e.what === 'focus') at = e.window;
+    else if (e.what === 'gone' && e.window === at) faults.push(`${e.screen} left the tree with the keyboard in it`);
+  }
+  return faults;
+}
+
+async function pressWhenShown(page, key) {
+  await new Promise((r) => setTimeout(r, 600));  // a deliberate hand, past the hurried one
+  await page.keyboard.press(key);
 }
 
 async function run(browser, t, name) {
@@ -235,6 +286,49 @@ async function run(browser, t, name) {
     await page.keyboard.type('1980');
     const typed = await page.$eval('#frmPubTime--txtPubTime', (e) => e.value);
     if (typed !== '1980') throw new Error(`the year box holds "${typed}"`);
+    await page.close();
+  });
+
+  await t.check('the keyboard reaches each screen before the one it leaves goes from the tree, the first once the page has loaded', async () => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(noteArrivals);
+    await page.goto(pageUrl(), {waitUntil: 'load'});
+    await waitForTop(page, 'frmBotSplash');
+    await pressWhenShown(page, 'Enter');
+    await waitForTop(page, 'frmRank');
+    await pressWhenShown(page, 'Enter');
+    await waitForTop(page, 'frmPubTime');
+    await page.keyboard.type('1700');
+    await pressWhenShown(page, 'Enter');
+    await waitForTop(page, 'Message');
+    if (name === 'chromium') {
+      // The message box as a reader hears it: a dialog named by its title, its text as its
+      // description, the keyboard on OK; an alert would be announced twice.
+      const box = await page.$('#Message');
+      const ax = await page.accessibility.snapshot({root: box, interestingOnly: false});
+      const focused = await page.evaluate(() => document.activeElement.id);
+      const text = await page.$eval('#Message--text', (e) => e.textContent);
+      if (ax.role !== 'dialog' || ax.name !== 'Brelin' || ax.description !== text || focused !== 'Message--ok')
+        throw new Error(`the message box is told as ${ax.role} "${ax.name}", "${ax.description}", the keyboard at ${focused}`);
+    }
+    await pressWhenShown(page, 'Enter');
+    await waitForTop(page, 'frmPubTime');
+    await page.evaluate(() => document.activeElement.select());
+    await page.keyboard.type('1980');
+    await pressWhenShown(page, 'Enter');
+    await waitForTop(page, 'frmConserve');
+    await new Promise((r) => setTimeout(r, 600));
+    await click(page, 'frmConserve', 'Option2');
+    await click(page, 'frmConserve', 'cmdNext');
+    await waitForTop(page, 'frmIncorrect');
+    await page.waitForFunction(() => !document.querySelector('#desk > :not(.screen)') &&
+                                      document.querySelectorAll('[role="dialog"]:not([inert])').length === 1);
+    const log = await page.evaluate(() => window.brelinArrivals);
+    const came = log.filter((e) => e.what === 'focus').map((e) => e.screen);
+    for (const id of ['frmBotSplash', 'frmRank', 'frmPubTime', 'Message', 'frmConserve', 'frmIncorrect'])
+      if (!came.includes(id)) throw new Error(`the keyboard never came to ${id}: ${came.join(' ')}`);
+    const faults = arrivalFaults(log);
+    if (faults.length) throw new Error(faults.join('; '));
     await page.close();
   });
 

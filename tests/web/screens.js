@@ -141,18 +141,20 @@ async function treeFaults(page, rec) {
     if (words(ax.description) !== words(t.description))
       faults.push(`${t.control} described "${ax.description || ''}", told "${t.description}"`);
   }
-  // What a reader hears on arrival: the window's description, the frames the keyboard
+  // What a reader hears on arrival: the window's description, the named groups the keyboard
   // stands in, the name and description of the control it is at.
   const at = await page.evaluate(() => {
     const a = document.activeElement;
     const frames = [];
-    for (let f = a.closest('fieldset'); f; f = f.parentElement.closest('fieldset'))
-      frames.unshift(f.querySelector('legend').textContent);
+    for (let f = a.closest('fieldset'); f; f = f.parentElement.closest('fieldset')) frames.unshift(f.id);
     return {frames, id: a.id};
   });
   const dialog = await axNode(page, `[id="${rec.id}"]`);
   let said = (dialog && dialog.description) || '';
-  said += ' ' + at.frames.join(' ');
+  for (const id of at.frames) {
+    const group = await axNode(page, `[id="${id}"]`);
+    if (group && group.role === 'group' && group.name) said += ' ' + group.name;
+  }
   if (at.id !== rec.id) {
     const focused = await axNode(page, `[id="${at.id}"]`);
     said += ' ' + (focused.name || '') + ' ' + (focused.description || '');
