@@ -295,7 +295,6 @@ var brelinPage = (function () {
     });
     if (rowButtons.length === 1) {
       answers.append(div('gap'));
-      rowButtons[0].classList.add('default');
       view.defaultButton = rowButtons[0];
     }
     if (rowButtons.length === 0) answers.remove();
@@ -427,6 +426,40 @@ var brelinPage = (function () {
     view.keyboardStart = rec.told.keyboardStart || '';
   }
 
+  // The button Return presses from a control that is no button, as on the desktop: the one
+  // answer button of its row; else, as a dialog shown without a default chooses it, the first
+  // button after where the keyboard starts, in the keyboard's order from the corner through
+  // the body, the answer row and the band, that takes Return when it has the keyboard (any
+  // but the corner's), whether or not it can be pressed now; else the button the keyboard
+  // starts on.
+  function mainDefault(view) {
+    if (view.defaultButton) return view.defaultButton;
+    const rec = view.rec;
+    const takesKeys = (c) => ['checkbox', 'option', 'textbox', 'button'].includes(c.type);
+    const order = [];
+    for (const place of ['corner', 'flow', 'row', 'band'])
+      for (const c of rec.controls)
+        if (takesKeys(c) && (c.type === 'button' ? c.place === place : place === 'flow' && c.place === 'flow'))
+          order.push(c);
+    const at = order.findIndex((c) => c.name === view.keyboardStart);
+    for (let k = 1; k <= order.length; ++k) {
+      const c = order[(at + k + order.length) % order.length];
+      if (k === order.length && at >= 0) break;  // the start itself
+      if (c.type === 'button' && c.place !== 'corner') return view.parts.get(c.name).el;
+    }
+    const start = view.parts.get(view.keyboardStart);
+    return start && start.c.type === 'button' && start.c.place !== 'corner' ? start.el : null;
+  }
+
+  // The default's mark, as the desktop draws it: on a button that takes Return while it has
+  // the keyboard, else on the button Return presses.
+  function markDefault(view) {
+    const focus = document.activeElement;
+    const own = focus && focus.tagName === 'BUTTON' && view.el.contains(focus) &&
+      !focus.classList.contains('corner') ? focus : view.defaultButton;
+    for (const b of view.el.querySelectorAll('button.cmd')) b.classList.toggle('default', b === own);
+  }
+
   function focusables(view) {
     return Array.from(view.el.querySelectorAll('button, input')).filter(
       (e) => !e.disabled && e.offsetParent !== null && !e.closest('.keep') &&
@@ -522,6 +555,9 @@ var brelinPage = (function () {
     desk.append(view.el);
     views.push(view);
     apply(view, rec);
+    view.defaultButton = mainDefault(view);
+    view.el.addEventListener('focusin', () => markDefault(view));
+    markDefault(view);
     place(view);
     stack();
     view.shownAt = performance.now();
@@ -731,7 +767,7 @@ var brelinPage = (function () {
       if (focus && focus.tagName === 'BUTTON' && view.el.contains(focus) &&
           !focus.classList.contains('corner'))
         press(view, focus);
-      else if (view.defaultButton) press(view, view.defaultButton);
+      else if (view.defaultButton && view.defaultButton.offsetParent !== null) press(view, view.defaultButton);
       return;
     }
     if (e.key === ' ' && !inText) e.preventDefault();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "return_key.h"
 #include "screen_json.h"
 #include "scripted_host.h"
 
@@ -156,5 +157,17 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < roads.size(); ++i) out << (i ? ",\n" : "") << roads[i];
     out << "\n]\n";
     std::cerr << roads.size() << " roads written to " << argv[1] << "\n";
-    return out && !roads.empty() ? 0 : 1;
+    // Beside them, what Return presses on the screens whose dialogs choose that themselves.
+    const std::string roadsPath = argv[1];
+    const auto slash = roadsPath.find_last_of('/');
+    std::ofstream keys((slash == std::string::npos ? std::string() : roadsPath.substr(0, slash + 1)) +
+                       "return_keys.json");
+    keys << "[\n";
+    const auto& presses = brelin::test::returnPresses();
+    for (std::size_t i = 0; i < presses.size(); ++i)
+        keys << (i ? ",\n" : "") << "{\"id\":" << brelin::jsonString(std::string(screenName(presses[i].id)))
+             << ",\"from\":" << brelin::jsonString(presses[i].from)
+             << ",\"presses\":" << brelin::jsonString(presses[i].presses) << "}";
+    keys << "\n]\n";
+    return out && keys && !roads.empty() ? 0 : 1;
 }

@@ -175,10 +175,12 @@ async function run(browser, t, name) {
   const pictures = path.join(process.env.BRELIN_WEB_OUT, 'gallery', name);
   fs.mkdirSync(pictures, {recursive: true});
   const seen = new Map();
+  const firstLook = new Map();  // a screen's first look, by its id
   const ownColours = new Set();
   for (let i = 0; i < count; ++i) {
     const look = await page.evaluate((k) => JSON.parse(Module.UTF8ToString(Module._brelin_gallery_show(k))), i);
     const what = `${look.id} (${look.look})`;
+    if (!firstLook.has(look.id)) firstLook.set(look.id, i);
     const rec = await page.evaluate(() => brelinPage.screens()[0].rec);
     // The keyboard comes to its place a frame after the window.
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
@@ -219,6 +221,33 @@ async function run(browser, t, name) {
     seen.set(look.id, k);
     const dialog = await page.$(`[id="${look.id}"]`);
     await dialog.screenshot({path: path.join(pictures, `${look.id}${k > 1 ? '-' + k : ''}.png`)});
+  }
+  // Return where the desktop's dialogs choose the button themselves, each screen in its
+  // first look: the rows the desktop's own test holds.
+  const keys = JSON.parse(fs.readFileSync(path.join(path.dirname(process.env.BRELIN_ROADS), 'return_keys.json'), 'utf8'));
+  for (const row of keys) {
+    await t.check(`${row.id}: Return from ${row.from || 'where the keyboard starts'} presses ${row.presses || 'nothing'}`, async () => {
+      if (!firstLook.has(row.id)) throw new Error('no look');
+      await page.evaluate((k) => Module._brelin_gallery_show(k), firstLook.get(row.id));
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+      const marked = await page.evaluate((row) => {
+        if (row.from) document.getElementById(`${row.id}--${row.from}`).focus();
+        window.returnPressed = [];
+        document.getElementById(row.id).addEventListener('click', (e) => {
+          const b = e.target.closest('button');
+          if (b) window.returnPressed.push(b.id.slice(row.id.length + 2));
+        });
+        const drawn = document.getElementById(row.id).querySelectorAll('button.default');
+        return Array.from(drawn).map((b) => b.id.slice(row.id.length + 2));
+      }, row);
+      await page.keyboard.press('Enter');
+      const pressed = await page.evaluate(() => window.returnPressed);
+      const faults = [];
+      if (pressed.join() !== row.presses) faults.push(`pressed ${pressed.join() || 'nothing'}`);
+      // The desktop's default mark, on the button that takes Return, pressed or unavailable.
+      if (row.presses && marked.join() !== row.presses) faults.push(`the default's mark on ${marked.join() || 'none'}`);
+      if (faults.length) throw new Error(faults.join('; '));
+    });
   }
   await t.check('every screen has a look', async () => {
     if (seen.size !== 63) throw new Error(`${seen.size} screens drawn`);
