@@ -17,7 +17,8 @@ namespace {
 TEST(ReturnKey, PressesTheButtonTheDialogChose) {
     for (const ReturnPress& row : returnPresses()) {
         const std::string screenId(screenName(row.id));
-        SCOPED_TRACE(screenId + " from " + (row.from.empty() ? "where the keyboard starts" : row.from));
+        SCOPED_TRACE(screenId + " from " +
+                     (row.from.empty() ? "where the keyboard starts" : row.from));
         UiProgram p;
         const auto variants = tools::screenVariants(p.context);
         for (const auto& v : variants)
@@ -29,23 +30,27 @@ TEST(ReturnKey, PressesTheButtonTheDialogChose) {
         QString pressed;
         QString marked;
         const QString name = QString::fromStdString(screenId);
-        EXPECT_EQ(p.showWith(row.id, {{name,
-                                       [&](QWidget* w) {
-                                           // The host's answer left out: the screen stays up
-                                           // and only the press is seen.
-                                           for (auto* b : w->findChildren<QPushButton*>()) {
-                                               QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
-                                               QObject::connect(b, &QPushButton::clicked,
-                                                                [&pressed, b] { pressed = b->objectName(); });
-                                           }
-                                           if (!row.from.empty())
-                                               named(w, row.from.c_str())->setFocus(Qt::TabFocusReason);
-                                           for (auto* b : w->findChildren<QPushButton*>())
-                                               if (b->isDefault() && b->isVisible()) marked = b->objectName();
-                                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                                           p.host.hide(screen);
-                                       }}}),
-                  "");
+        EXPECT_EQ(
+            p.showWith(row.id, {{name,
+                                 [&](QWidget* w) {
+                                     // The host's answer left out: the screen stays up
+                                     // and only the press is seen.
+                                     for (auto* b : w->findChildren<QPushButton*>()) {
+                                         QObject::disconnect(b, &QPushButton::clicked, nullptr,
+                                                             nullptr);
+                                         QObject::connect(b, &QPushButton::clicked, [&pressed, b] {
+                                             pressed = b->objectName();
+                                         });
+                                     }
+                                     if (!row.from.empty())
+                                         named(w, row.from.c_str())->setFocus(Qt::TabFocusReason);
+                                     for (auto* b : w->findChildren<QPushButton*>())
+                                         if (b->isDefault() && b->isVisible())
+                                             marked = b->objectName();
+                                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                     p.host.hide(screen);
+                                 }}}),
+            "");
         EXPECT_EQ(pressed.toStdString(), row.presses);
         // The button that takes Return wears the default's mark, pressed or unavailable.
         if (!row.presses.empty()) {

@@ -160,12 +160,14 @@ int main(int argc, char** argv) {
     // Beside them, what Return presses on the screens whose dialogs choose that themselves.
     const std::string roadsPath = argv[1];
     const auto slash = roadsPath.find_last_of('/');
-    std::ofstream keys((slash == std::string::npos ? std::string() : roadsPath.substr(0, slash + 1)) +
-                       "return_keys.json");
+    std::ofstream keys(
+        (slash == std::string::npos ? std::string() : roadsPath.substr(0, slash + 1)) +
+        "return_keys.json");
     keys << "[\n";
     const auto& presses = brelin::test::returnPresses();
     for (std::size_t i = 0; i < presses.size(); ++i)
-        keys << (i ? ",\n" : "") << "{\"id\":" << brelin::jsonString(std::string(screenName(presses[i].id)))
+        keys << (i ? ",\n" : "")
+             << "{\"id\":" << brelin::jsonString(std::string(screenName(presses[i].id)))
              << ",\"from\":" << brelin::jsonString(presses[i].from)
              << ",\"presses\":" << brelin::jsonString(presses[i].presses) << "}";
     keys << "\n]\n";
