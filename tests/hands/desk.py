@@ -7,6 +7,7 @@ windows are up. Every process started here is ended by its id.
 """
 import os
 import shutil
+import signal
 import sys
 import subprocess
 import tempfile
@@ -211,3 +212,40 @@ class Desk:
     def keys(self, *chain):
         """One xdotool chain, so that its keys and pauses keep their timing."""
         self.xdo(*chain)
+
+
+def run_cases(cases, doc):
+    """A test script's main: PROGRAM [--window-manager] [CASE ...], each case named (all
+    when none is) run in turn on one private desktop, a failure not ending the others.
+    Returns the exit status."""
+    args = sys.argv[1:]
+    if not args:
+        print(doc)
+        return 2
+    program = args.pop(0)
+    window_manager = "--window-manager" in args
+    chosen = [a for a in args if not a.startswith("--")] or list(cases)
+
+    def on_term(signum, frame):
+        raise Failure("stopped by signal %d" % signum)
+
+    signal.signal(signal.SIGTERM, on_term)
+    desk = Desk(window_manager=window_manager)
+    failed = []
+    try:
+        desk.start()
+        for name in chosen:
+            try:
+                cases[name](desk, program)
+                print("passed", name, flush=True)
+            except Failure as f:
+                failed.append(name)
+                print("FAILED %s: %s" % (name, f), flush=True)
+                log = desk.program_log().strip()
+                if log:
+                    print("  the program said:\n    " + log.replace("\n", "\n    "), flush=True)
+    finally:
+        desk.stop()
+    print("%d passed, %d failed%s" % (len(chosen) - len(failed), len(failed),
+                                      " (with openbox)" if window_manager else ""))
+    return 1 if failed else 0

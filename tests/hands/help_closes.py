@@ -9,10 +9,9 @@ them, twice: each time the question has the keyboard again, with the focus where
 keyboard starts ("Neither?", as at its showing), and the keys answer it: an arrow selects
 another option, and Return then answers the question.
 """
-import signal
 import sys
 
-from desk import Desk, Failure
+from desk import Failure, run_cases
 from hurried_hands import give_year, seen
 from small_screen import focused
 
@@ -69,39 +68,5 @@ CASES = {
 }
 
 
-def on_term(signum, frame):
-    raise Failure("stopped by signal %d" % signum)
-
-
-def main():
-    args = sys.argv[1:]
-    if not args:
-        print(__doc__)
-        return 2
-    program = args.pop(0)
-    window_manager = "--window-manager" in args
-    chosen = [a for a in args if not a.startswith("--")] or list(CASES)
-    signal.signal(signal.SIGTERM, on_term)
-    desk = Desk(window_manager=window_manager)
-    failed = []
-    try:
-        desk.start()
-        for name in chosen:
-            try:
-                CASES[name](desk, program)
-                print("passed", name, flush=True)
-            except Failure as f:
-                failed.append(name)
-                print("FAILED %s: %s" % (name, f), flush=True)
-                log = desk.program_log().strip()
-                if log:
-                    print("  the program said:\n    " + log.replace("\n", "\n    "), flush=True)
-    finally:
-        desk.stop()
-    print("%d passed, %d failed%s" % (len(chosen) - len(failed), len(failed),
-                                      " (with openbox)" if window_manager else ""))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases(CASES, __doc__))

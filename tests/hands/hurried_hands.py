@@ -13,11 +13,10 @@ verdict comes twice, and what the user types after an access key reaches the scr
 opened.
 """
 import os
-import signal
 import sys
 import time
 
-from desk import Desk, Failure
+from desk import Failure, run_cases
 
 YEAR_SCREEN = "frmPubTime"
 MESSAGE = "Brelin"  # the title of the year screen's message box
@@ -288,39 +287,5 @@ CASES = {
 }
 
 
-def on_term(signum, frame):
-    raise Failure("stopped by signal %d" % signum)
-
-
-def main():
-    args = sys.argv[1:]
-    if not args:
-        print(__doc__)
-        return 2
-    program = args.pop(0)
-    window_manager = "--window-manager" in args
-    chosen = [a for a in args if not a.startswith("--")] or list(CASES)
-    signal.signal(signal.SIGTERM, on_term)
-    desk = Desk(window_manager=window_manager)
-    failed = []
-    try:
-        desk.start()
-        for name in chosen:
-            try:
-                CASES[name](desk, program)
-                print("passed", name, flush=True)
-            except Failure as f:
-                failed.append(name)
-                print("FAILED %s: %s" % (name, f), flush=True)
-                log = desk.program_log().strip()
-                if log:
-                    print("  the program said:\n    " + log.replace("\n", "\n    "), flush=True)
-    finally:
-        desk.stop()
-    print("%d passed, %d failed%s" % (len(chosen) - len(failed), len(failed),
-                                      " (with openbox)" if window_manager else ""))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_cases(CASES, __doc__))
