@@ -164,12 +164,12 @@ class Desk:
         focused = self.xdo("getwindowfocus").strip()
         return bool(focused) and self.xdo("getwindowname", focused).strip() == title
 
-    def text_of(self, window_title):
-        """The text of the window's first text box, as the accessibility bus tells it; None
-        when there is none."""
+    def accessibles(self, window_title):
+        """Everything in the program's window of that title, as the accessibility bus tells
+        it, in reading order; nothing while the program is not on the bus."""
         app = self.app()
         if app is None:
-            return None
+            return
         app.clearCache()
         for w in app:
             if w is None or w.name.strip() != window_title:
@@ -177,30 +177,26 @@ class Desk:
             stack = [w]
             while stack:
                 acc = stack.pop()
-                if acc.getRoleName() in ("text", "entry"):
-                    text = acc.queryText()
-                    return text.getText(0, text.characterCount)
+                yield acc
                 stack.extend(c for c in reversed(list(acc)) if c is not None)
+
+    def text_of(self, window_title):
+        """The text of the window's first text box, as the accessibility bus tells it; None
+        when there is none."""
+        for acc in self.accessibles(window_title):
+            if acc.getRoleName() in ("text", "entry"):
+                text = acc.queryText()
+                return text.getText(0, text.characterCount)
         return None
 
     def button_centre(self, window_title, button_name):
         """Where on the screen the middle of the named button of that window is drawn."""
         def find():
-            app = self.app()
-            if app is None:
-                return None
-            app.clearCache()
-            for w in app:
-                if w is None or w.name.strip() != window_title:
-                    continue
-                stack = [w]
-                while stack:
-                    acc = stack.pop()
-                    if acc.getRoleName() == "push button" and acc.name == button_name:
-                        e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-                        if e.width > 0 and e.height > 0:
-                            return (e.x + e.width // 2, e.y + e.height // 2)
-                    stack.extend(c for c in acc if c is not None)
+            for acc in self.accessibles(window_title):
+                if acc.getRoleName() == "push button" and acc.name == button_name:
+                    e = acc.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+                    if e.width > 0 and e.height > 0:
+                        return (e.x + e.width // 2, e.y + e.height // 2)
             return None
         return self.until("button %r of %s" % (button_name, window_title), find)
 

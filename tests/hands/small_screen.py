@@ -50,22 +50,12 @@ def frame_of(desk, title):
 
 def buttons(desk, title):
     """Every push button of the window: its name and its extents on the screen."""
-    app = desk.app()
     found = []
-    if app is None:
-        return found
-    app.clearCache()
-    for w in app:
-        if w is None or w.name.strip() != title:
-            continue
-        stack = [w]
-        while stack:
-            acc = stack.pop()
-            if acc.getRoleName() == "push button" and acc.getState().contains(
-                    desk.pyatspi.STATE_SHOWING):
-                e = acc.queryComponent().getExtents(desk.pyatspi.DESKTOP_COORDS)
-                found.append((acc.name, acc, (e.x, e.y, e.width, e.height)))
-            stack.extend(c for c in acc if c is not None)
+    for acc in desk.accessibles(title):
+        if acc.getRoleName() == "push button" and acc.getState().contains(
+                desk.pyatspi.STATE_SHOWING):
+            e = acc.queryComponent().getExtents(desk.pyatspi.DESKTOP_COORDS)
+            found.append((acc.name, acc, (e.x, e.y, e.width, e.height)))
     return found
 
 
