@@ -83,6 +83,16 @@ focus_title() {
   xdotool getwindowfocus getwindowname 2>/dev/null
 }
 
+# Whether the window in front, with the keyboard focus, has the title given within SECONDS.
+is_front_within() {
+  local title=$1 seconds=$2
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(front_title)" = "$title" ] && [ "$(focus_title)" = "$title" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until the window in front, which has the keyboard focus, has the title given, up to
 # SECONDS (default 30). Wine gives a new window the focus a moment after the window manager
 # has put it in front, and a key sent in between is lost: the wait ends a little after both.

@@ -46,6 +46,12 @@ message_says() {
     fail "the message reads \"$(printf '%s\n' "$copied" | sed -n 4p)\", not \"$text\""
   printf '' | xclip -selection clipboard
   key Return
+  # The Return that closed the message before hid it as it went down, and its release can
+  # come after the window is gone. Wine then never hears of the release, keeps the key down,
+  # and hands this press on as the held key's repeat, which the program ignores as it
+  # ignores every repeat (Windows itself keeps a key's state whatever window it went to).
+  # A second press is a press again.
+  is_front_within frmPubTime 3 || key Return
   expect_front "frmPubTime" 30 "after the message \"$text\" closed"
 }
 
