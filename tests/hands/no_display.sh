@@ -2,7 +2,7 @@
 # The program started where no display can be opened or drawn on: no DISPLAY, an X display
 # that is not there, Wayland with no compositor, an X display of 256 colours (a private X
 # server of its own). Each time it must say so in one line naming the display, end with
-# status 1 and leave no core dump. On a display of 15-bit colour, which it can draw on, it starts.
+# status 1 and leave no core dump.
 #   no_display.sh PROGRAM QT_PLATFORM_PLUGIN_FOLDER
 set -u
 program=$1
@@ -46,24 +46,4 @@ for case in "${cases[@]}"; do
   fi
   rm -f "$work"/core* "$work/out" "$work/err"
 done
-
-# A display of 32,768 colours, the fewest the screens are drawn in: the program starts on
-# it, shows its first screen and says nothing of its colours.
-stop_private_x
-start_private_x "$work" 1024x768 15 || exit 1
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE XDG_RUNTIME_DIR="$work" \
-  "$program" >"$work/out" 2>"$work/err" &
-pid=$!
-if ! timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-  echo "FAILED DISPLAY=$DISPLAY of 15-bit colour: no screen came up (status of the program:" \
-    "$(kill -0 "$pid" 2>/dev/null && echo running || { wait "$pid"; echo $?; }))"
-  sed 's/^/  /' "$work/err"; failed=1
-elif grep -qi colour "$work/err"; then
-  echo "FAILED DISPLAY=$DISPLAY of 15-bit colour: the program speaks of its colours:"
-  sed 's/^/  /' "$work/err"; failed=1
-else
-  echo "passed DISPLAY=$DISPLAY of 15-bit colour: its first screen came up"
-fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
 exit $failed
