@@ -53,18 +53,17 @@ QString describedAtFocus(QWidget* window) {
     return face ? face->text(QAccessible::Description) : QString();
 }
 
-// Opens the verdict's context menu from the keyboard, as the menu key does, and chooses its
-// item with the arrow and Return keys; returns the captions the menu offered (none when no
-// menu came up).
-QStringList chooseFromContextMenu(QWidget* verdict) {
+// Runs `open`, and hands the popup menu it brings up to `act` as soon as it is up (while
+// `open`, which may run the menu's own event loop, has not returned). Whether one came up.
+bool onMenuOpenedBy(const std::function<void()>& open, const std::function<void(QMenu*)>& act) {
     struct Watch {
-        QStringList offered;
+        bool seen = false;
         bool over = false;
         int tries = 0;
     };
     auto watch = std::make_shared<Watch>();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [watch, weak = std::weak_ptr<std::function<void()>>(poll)] {
+    *poll = [watch, act, weak = std::weak_ptr<std::function<void()>>(poll)] {
         if (watch->over) return;
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) {
@@ -72,17 +71,33 @@ QStringList chooseFromContextMenu(QWidget* verdict) {
                 if (auto again = weak.lock()) QTimer::singleShot(1, *again);
             return;
         }
-        for (QAction* a : menu->actions()) watch->offered << a->text();
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
+        watch->seen = true;
+        act(menu);
     };
     QTimer::singleShot(0, *poll);
-    QWidget* focus = verdict->focusWidget() ? verdict->focusWidget() : verdict;
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
-                            focus->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(focus, &event);
+    open();
     watch->over = true;
-    return watch->offered;
+    return watch->seen;
+}
+
+// Opens the verdict's context menu from the keyboard, as the menu key does, and chooses its
+// item with the arrow and Return keys; returns the captions the menu offered (none when no
+// menu came up).
+QStringList chooseFromContextMenu(QWidget* verdict) {
+    QStringList offered;
+    onMenuOpenedBy(
+        [verdict] {
+            QWidget* focus = verdict->focusWidget() ? verdict->focusWidget() : verdict;
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                    focus->mapToGlobal(QPoint(10, 10)));
+            QApplication::sendEvent(focus, &event);
+        },
+        [&offered](QMenu* menu) {
+            for (QAction* a : menu->actions()) offered << a->text();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    return offered;
 }
 
 TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
@@ -138,29 +153,13 @@ TEST(RecordCopy, CopyShortcutAndMenuItemPutTheRecordOnTheClipboard) {
 // The menu that `open` brings up: the caption of the item chosen as it comes up (empty when
 // none is), after which Return takes whatever is chosen. Null when no menu came up.
 std::optional<QString> menuOpenedBy(const std::function<void()>& open) {
-    struct Watch {
-        std::optional<QString> chosen;
-        bool over = false;
-        int tries = 0;
-    };
-    auto watch = std::make_shared<Watch>();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [watch, weak = std::weak_ptr<std::function<void()>>(poll)] {
-        if (watch->over) return;
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (++watch->tries < 2000)
-                if (auto again = weak.lock()) QTimer::singleShot(1, *again);
-            return;
-        }
-        watch->chosen = menu->activeAction() ? menu->activeAction()->text() : QString();
+    std::optional<QString> chosen;
+    onMenuOpenedBy(open, [&chosen](QMenu* menu) {
+        chosen = menu->activeAction() ? menu->activeAction()->text() : QString();
         QTest::keyClick(menu, Qt::Key_Return);
         if (menu->isVisible()) menu->close();  // Return chose nothing
-    };
-    QTimer::singleShot(0, *poll);
-    open();
-    watch->over = true;
-    return watch->chosen;
+    });
+    return chosen;
 }
 
 // Keys as the window system hands them to a window. For the menu key the window system
