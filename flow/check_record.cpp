@@ -218,4 +218,35 @@ std::string CheckRecord::text() const {
     return out;
 }
 
+std::string CheckRecord::html() const {
+    return htmlParagraphs(entries());
+}
+
+std::string htmlParagraphs(const std::vector<std::string>& texts) {
+    std::string out = "<html><head><meta charset=\"utf-8\"></head><body>\n";
+    for (const auto& text : texts) {
+        out += "<p>";
+        for (const char c : text) {
+            switch (c) {
+                case '&':
+                    out += "&amp;";
+                    break;
+                case '<':
+                    out += "&lt;";
+                    break;
+                case '>':
+                    out += "&gt;";
+                    break;
+                case '"':
+                    out += "&quot;";
+                    break;
+                default:
+                    out += c;
+            }
+        }
+        out += "</p>\n";
+    }
+    return out + "</body></html>\n";
+}
+
 }  // namespace brelin

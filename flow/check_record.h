@@ -41,6 +41,9 @@ struct RoadStep {
     std::string reference;  // the articles the step named for the question; may be empty
 };
 
+// A page of HTML with a paragraph for each text, the texts' own characters escaped.
+std::string htmlParagraphs(const std::vector<std::string>& texts);
+
 class CheckRecord {
   public:
     // The articles the flow names for the question it shows next (none: null).
@@ -64,6 +67,8 @@ class CheckRecord {
     // whatever it is pasted into wraps it to its own width, and a break of ours would stay
     // there, in the middle of a question or a reference.
     std::string text() const;
+    // The record as HTML: a paragraph an entry, for what keeps a pasted text's paragraphs.
+    std::string html() const;
 
   private:
     void commitAnswer(const Screen& question);

@@ -83,7 +83,8 @@ ToldScreen toldScreen(const Screen& screen, const ToldScreen& onArrival);
 // The texts a screen reader says on arriving at the told screen, before the control where
 // the keyboard starts: those (frame titles among them) that belong to no control and have
 // three words or more (shorter ones it leaves out, as captions of something), in reading
-// order. A host whose window tells its texts as its description names these.
+// order. A host tells these with its window: as its description, or after its caption in
+// its name.
 std::vector<std::size_t> arrivalTexts(const ToldScreen& told);
 
 // What a screen reader says on arriving at the told screen: its arrival texts, then, at the

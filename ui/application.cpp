@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "host_texts.h"
 #include "screen_style.h"
 
 #ifdef Q_OS_WIN
@@ -187,7 +188,7 @@ void endOnRequest(std::function<void()> end) {
 
 void setUpApplication(QApplication& application) {
     registerResources();
-    QApplication::setApplicationName(QStringLiteral("Brelin"));
+    QApplication::setApplicationName(toQString(kProgramName));
     QApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("brelin"));
     useScreenStyle();

@@ -17,6 +17,7 @@
 #endif
 
 #include "focus_mark.h"
+#include "host_texts.h"
 #include "hurried_hands.h"
 #include "record_copy.h"
 #include "screen_view.h"
@@ -222,7 +223,7 @@ void QtHost::message(const std::string& text) {
     if (!messageBox_) {
         messageBox_ = new QMessageBox(parent);
         QMessageBox& box = *messageBox_;
-        box.setWindowTitle(QStringLiteral("Brelin"));
+        box.setWindowTitle(toQString(kProgramName));
         box.setTextFormat(Qt::PlainText);
         box.setIcon(QMessageBox::NoIcon);
         box.setStandardButtons(QMessageBox::Ok);
@@ -230,6 +231,7 @@ void QtHost::message(const std::string& text) {
         // styles would give a standard button. Each such picture, once drawn, also stayed in
         // Qt's pixmap cache, a new one with every box: memory grew with every refused year.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.button(QMessageBox::Ok)->setText(toQString(kMessageButton));
         box.setObjectName(QStringLiteral("messageBox"));
         QObject::connect(&box, &QMessageBox::buttonClicked, &box, [this] {
             if (keyboardKeeper_) keyboardKeeper_->requestActivate();

@@ -14,6 +14,8 @@
 #include <QShortcut>
 
 #include "check_record.h"
+#include "host_texts.h"
+#include "screen_style.h"
 
 namespace brelin {
 
@@ -82,24 +84,18 @@ class CopyMenu : public QObject {
 
 QString recordCopyHint() {
     const QString keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
-    // Heard on every verdict, so said in a few words; the context menu says the rest.
-    return QStringLiteral("%1 copies the record of this check.").arg(keys);
+    return toQString(brelin::recordCopyHint(keys.toStdString()));
 }
 
 QMimeData* recordForClipboard(const CheckRecord& record) {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
-    for (const std::string& entry : record.entries())
-        html += QStringLiteral("<p>") + QString::fromStdString(entry).toHtmlEscaped() +
-                QStringLiteral("</p>\n");
-    html += QStringLiteral("</body></html>\n");
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(record.text()));
-    data->setHtml(html);
+    data->setText(toQString(record.text()));
+    data->setHtml(toQString(record.html()));
     return data;
 }
 
 void offerRecordCopy(QDialog& dialog, const CheckRecord& record) {
-    auto* copy = new QAction(QStringLiteral("&Copy Record"), &dialog);
+    auto* copy = new QAction(toQString(kCopyRecordItem), &dialog);
     copy->setObjectName(QStringLiteral("actCopyRecord"));
     copy->setShortcuts(copyKeys());
     copy->setShortcutContext(Qt::WindowShortcut);

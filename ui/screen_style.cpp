@@ -23,8 +23,8 @@ QColor disabledGround() {
     return QColor(224, 224, 224);
 }
 
-QString toQString(const std::string& text) {
-    return QString::fromStdString(text);
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QString spoken(const Control& control) {

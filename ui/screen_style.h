@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "screen.h"
 
@@ -16,7 +17,7 @@ namespace brelin {
 // How the screen records' colours, fonts and captions look and sound in Qt.
 
 QColor toQColor(Rgb colour);
-QString toQString(const std::string& text);
+QString toQString(std::string_view text);
 
 // The grey of a disabled control's text, and the ground of a disabled box.
 QColor disabledText();

@@ -5,6 +5,7 @@
 
 var Module = {
   onRuntimeInitialized() {
+    brelinPage.takeHostTexts();
     brelinPage.startWhenLoaded();
   },
 };
@@ -32,6 +33,10 @@ var brelinPage = (function () {
   const keysDown = new Map();  // a key held, by the showing it went down on
   let forceRecord = false;
   let running = false;
+  // The host's own words, as the rules give them: the message box's, the verdicts' hint and
+  // their menu's item, and that item's access key.
+  let texts = {programName: document.title, messageButton: '', copyRecordItem: '', copyHint: ''};
+  let menuKey = '';
 
   function top() {
     return views.length ? views[views.length - 1] : null;
@@ -414,15 +419,21 @@ var brelinPage = (function () {
       if (t.name) part.el.setAttribute('aria-label', t.name);
     }
     // On arrival a reader tells the window's name and description, then the control with the
-    // keyboard: the description is the texts the told screen has told on arrival.
+    // keyboard. The texts the told screen tells on arrival follow the caption in the window's
+    // name: a reader in a page, having said a dialog's description, leaves out the
+    // description of the control the keyboard comes to. A verdict's description is how to
+    // copy its record, as on the desktop; its first control has no description to lose.
     const textId = (name) => {
       const part = view.parts.get(name);
       const legend = part && part.c.type === 'frame' ? part.el.querySelector('legend') : null;
       return legend ? legend.id : idOf(name);
     };
     const heard = rec.told.arrivalTexts || [];
-    if (heard.length) view.el.setAttribute('aria-describedby', heard.map(textId).join(' '));
-    else view.el.removeAttribute('aria-describedby');
+    view.el.setAttribute('aria-labelledby', [view.title.id].concat(heard.map(textId)).join(' '));
+    if (rec.kind === 'verdict') {
+      view.el.setAttribute('aria-description', texts.copyHint);
+      view.el.title = texts.copyHint;
+    }
     view.keyboardStart = rec.told.keyboardStart || '';
   }
 
@@ -618,7 +629,7 @@ var brelinPage = (function () {
   // The one message box of the program: its title, the text and one OK button.
   function message(text) {
     return new Promise((resolve) => {
-      const rec = {id: 'Message', caption: 'Brelin', kind: 'message', controls: []};
+      const rec = {id: 'Message', caption: texts.programName, kind: 'message', controls: []};
       const view = {rec, instance: ++instances, parts: new Map(), shownAt: 0, message: true};
       const el = div('screen message');
       el.id = 'Message';
@@ -629,7 +640,7 @@ var brelinPage = (function () {
       el.tabIndex = -1;
       const title = div('titlebar');
       title.id = 'Message--title';
-      title.textContent = 'Brelin';
+      title.textContent = texts.programName;
       const client = div('client');
       client.style.background = '#f0f0f0';
       const words = div('label');
@@ -643,7 +654,7 @@ var brelinPage = (function () {
       ok.id = 'Message--ok';
       ok.style.fontFamily = faces.arial;
       ok.style.fontSize = '12px';
-      ok.textContent = 'OK';
+      ok.textContent = texts.messageButton;
       el.setAttribute('aria-labelledby', title.id);
       el.setAttribute('aria-describedby', words.id);
       client.append(words, ok);
@@ -670,10 +681,21 @@ var brelinPage = (function () {
   function ended() {
     running = false;
     closeAll();
-    document.title = 'Brelin';
+    document.title = texts.programName;
     const notice = document.getElementById('ended');
     notice.hidden = false;
     document.getElementById('start-again').focus();
+  }
+
+  // The platform's own name of its Copy keys, as the desktop's names them.
+  function copyKeys() {
+    const platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
+    return /^(mac|iphone|ipad)/i.test(platform) ? '\u2318C' : 'Ctrl+C';
+  }
+
+  function takeHostTexts() {
+    texts = JSON.parse(Module.ccall('brelin_host_texts', 'string', ['string'], [copyKeys()]));
+    menuKey = drawCaption(document.getElementById('copy-record'), texts.copyRecordItem);
   }
 
   function start() {
@@ -722,7 +744,8 @@ var brelinPage = (function () {
     const menu = document.getElementById('record-menu');
     if (!menu.hidden) {
       if (e.key === 'Escape') hideMenu();
-      else if (e.key === 'Enter' || e.key === ' ' || (e.altKey && e.code === 'KeyC')) {
+      else if (e.key === 'Enter' || e.key === ' ' ||
+               (!e.ctrlKey && !e.metaKey && menuKey && e.code === 'Key' + menuKey)) {
         e.preventDefault();
         copyRecord();
       }
@@ -901,6 +924,7 @@ var brelinPage = (function () {
     ended,
     start,
     startWhenLoaded,
+    takeHostTexts,
     // For the page's tests: what is up, and the articles the flow named last.
     screens: () => views.map((v) => ({id: v.rec.id, instance: v.instance, rec: v.rec})),
     articleRef: () => Module.UTF8ToString(Module._brelin_article_ref()),

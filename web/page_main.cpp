@@ -25,34 +25,6 @@ std::string answer;  // what the last question of the page's script was answered
 
 EM_JS(void, pageEnded, (), { brelinPage.ended(); });
 
-std::string recordHtml(const brelin::CheckRecord& record) {
-    std::string html = "<html><head><meta charset=\"utf-8\"></head><body>\n";
-    for (const std::string& entry : record.entries()) {
-        html += "<p>";
-        for (const char c : entry) {
-            switch (c) {
-                case '&':
-                    html += "&amp;";
-                    break;
-                case '<':
-                    html += "&lt;";
-                    break;
-                case '>':
-                    html += "&gt;";
-                    break;
-                case '"':
-                    html += "&quot;";
-                    break;
-                default:
-                    html += c;
-            }
-        }
-        html += "</p>\n";
-    }
-    html += "</body></html>\n";
-    return html;
-}
-
 }  // namespace
 
 extern "C" {
@@ -68,7 +40,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelin_record() {
     if (!current) return "null";
     const brelin::CheckRecord& record = current->host.record();
     answer = "{\"text\":" + brelin::jsonString(record.text()) +
-             ",\"html\":" + brelin::jsonString(recordHtml(record)) + "}";
+             ",\"html\":" + brelin::jsonString(record.html()) + "}";
     return answer.c_str();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "host_texts.h"
 #include "screen.h"
 #include "screen_json.h"
 
@@ -93,3 +94,14 @@ void WebHost::message(const std::string& text) {
 }
 
 }  // namespace brelin
+
+// The host's own words, for the page to show as the desktop shows them; `copyKeys` is how
+// the browser's platform names its Copy keys.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brelin_host_texts(const char* copyKeys) {
+    static std::string texts;
+    texts = "{\"programName\":" + brelin::jsonString(brelin::kProgramName) +
+            ",\"messageButton\":" + brelin::jsonString(brelin::kMessageButton) +
+            ",\"copyRecordItem\":" + brelin::jsonString(brelin::kCopyRecordItem) +
+            ",\"copyHint\":" + brelin::jsonString(brelin::recordCopyHint(copyKeys)) + "}";
+    return texts.c_str();
+}

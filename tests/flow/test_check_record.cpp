@@ -338,5 +338,16 @@ TEST(Record, NewNameStartsAfresh) {
     EXPECT_FALSE(h.host.record().reachedVerdict());
 }
 
+// The record as HTML, for what keeps a pasted text's paragraphs: one paragraph an entry, and
+// nothing of an entry's own read as markup.
+TEST(Record, HtmlHasAParagraphAnEntryItsCharactersEscaped) {
+    EXPECT_EQ(htmlParagraphs({"Is it <i>nom. nud.</i>?", "Smith & Jones \"sensu lato\"", ""}),
+              "<html><head><meta charset=\"utf-8\"></head><body>\n"
+              "<p>Is it &lt;i&gt;nom. nud.&lt;/i&gt;?</p>\n"
+              "<p>Smith &amp; Jones &quot;sensu lato&quot;</p>\n"
+              "<p></p>\n"
+              "</body></html>\n");
+}
+
 }  // namespace
 }  // namespace brelin::test

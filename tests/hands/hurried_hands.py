@@ -12,6 +12,7 @@ come up and stay: no answer is given to a question the user never saw, no messag
 verdict comes twice, and what the user types after an access key reaches the screen it
 opened.
 """
+import json
 import os
 import sys
 import time
@@ -88,11 +89,18 @@ def double_click_answers_one_screen(year, first, button, second, later_button, l
     return case
 
 
-# A species of 1894: Next of frmConserve answers it, and frmNameOfSp's own Next lies under the
-# pointer. 1752.6 rounds to 1753: Yes of frmProscribed opens the Invalid verdict, whose New
-# Name lies under the pointer.
-DOUBLE_CLICK_NEXT = ("1894", "frmConserve", "Next", "frmNameOfSp", "Next", "frmValidPartner")
-DOUBLE_CLICK_YES = ("1752.6", "frmProscribed", "Yes", "frmInvalid", "New Name", "frmRank")
+# The double-clicks the page's tests make too, kept beside the other shared tables.
+def double_click_cases():
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, "..", "support", "double_clicks.json"), encoding="utf-8") as f:
+        cases = json.load(f)["cases"]
+    return {c["name"]: (c["year"], c["first"], c["caption"], c["second"], c["laterCaption"],
+                        c["last"]) for c in cases}
+
+
+DOUBLE_CLICKS = double_click_cases()
+DOUBLE_CLICK_NEXT = DOUBLE_CLICKS["next"]
+DOUBLE_CLICK_YES = DOUBLE_CLICKS["yes"]
 
 
 def access_key_then_return_gives_one_message(desk, program):

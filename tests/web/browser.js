@@ -113,6 +113,13 @@ async function copiedRecord(page, how = 'keys') {
     const box = await (await page.$('.screen:last-child .client')).boundingBox();
     await page.mouse.click(box.x + 10, box.y + 10, {button: 'right'});
     await page.waitForSelector('#record-menu:not([hidden])');
+    // The desktop's item: its words, its access key drawn underlined.
+    const item = await page.$eval('#copy-record', (e) => ({
+      words: e.textContent,
+      key: Array.from(e.querySelectorAll('u')).map((u) => u.textContent).join(''),
+    }));
+    if (item.words !== 'Copy Record' || item.key !== 'C')
+      throw new Error(`the menu's item reads "${item.words}", "${item.key}" underlined`);
     await page.click('#copy-record');
   }
   await page.waitForFunction(() => window.brelinCopied !== null, {timeout: 3000});

@@ -6,6 +6,7 @@
 // reader follows it; a narrow window.
 
 const fs = require('fs');
+const path = require('path');
 const http = require('http');
 const {openPage, waitForTop, waitForEnd, copiedRecord, deliberateClick, pageUrl} = require('./browser');
 const {loadRoads} = require('./roads');
@@ -78,10 +79,8 @@ async function toVerdict(page) {
 
 // The double-clicks of the desktop's hurried-hand tests: the second click lands on the
 // screen the first one opened, and must not answer it.
-const doubleClicks = [
-  {year: '1894', first: 'frmConserve', button: 'cmdNext', second: 'frmNameOfSp', later: 'cmdNext', last: 'frmValidPartner'},
-  {year: '1752.6', first: 'frmProscribed', button: 'cmdYes', second: 'frmInvalid', later: 'cmdNewName', last: 'frmRank'},
-];
+const doubleClicks = JSON.parse(fs.readFileSync(
+  path.join(__dirname, '..', 'support', 'double_clicks.json'), 'utf8')).cases;
 
 async function toFirst(page, year, first) {
   await new Promise((r) => setTimeout(r, 600));  // past any gesture begun before
@@ -308,8 +307,9 @@ async function run(browser, t, name) {
       const ax = await page.accessibility.snapshot({root: box, interestingOnly: false});
       const focused = await page.evaluate(() => document.activeElement.id);
       const text = await page.$eval('#Message--text', (e) => e.textContent);
-      if (ax.role !== 'dialog' || ax.name !== 'Brelin' || ax.description !== text || focused !== 'Message--ok')
-        throw new Error(`the message box is told as ${ax.role} "${ax.name}", "${ax.description}", the keyboard at ${focused}`);
+      const ok = await page.$eval('#Message--ok', (e) => e.textContent);
+      if (ax.role !== 'dialog' || ax.name !== 'Brelin' || ax.description !== text || focused !== 'Message--ok' || ok !== 'OK')
+        throw new Error(`the message box is told as ${ax.role} "${ax.name}", "${ax.description}", the keyboard at ${focused} "${ok}"`);
     }
     await pressWhenShown(page, 'Enter');
     await waitForTop(page, 'frmPubTime');

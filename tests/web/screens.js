@@ -131,6 +131,9 @@ async function axNode(page, selector) {
   return node;
 }
 
+// The desktop's hint on a verdict, with Copy named as it is everywhere but on a Mac.
+const copyHint = 'Ctrl+C copies the record of this check.';
+
 async function treeFaults(page, rec) {
   const faults = [];
   for (const t of rec.told.controls) {
@@ -141,8 +144,10 @@ async function treeFaults(page, rec) {
     if (words(ax.description) !== words(t.description))
       faults.push(`${t.control} described "${ax.description || ''}", told "${t.description}"`);
   }
-  // What a reader hears on arrival: the window's description, the named groups the keyboard
-  // stands in, the name and description of the control it is at.
+  // What a reader hears on arrival: the window's name after its caption, the named groups
+  // the keyboard stands in, the name and description of the control it is at. A reader in a
+  // page that has said the window's description leaves out that control's own, so the two
+  // never both have one; a verdict's is how to copy its record.
   const at = await page.evaluate(() => {
     const a = document.activeElement;
     const frames = [];
@@ -150,7 +155,13 @@ async function treeFaults(page, rec) {
     return {frames, id: a.id};
   });
   const dialog = await axNode(page, `[id="${rec.id}"]`);
-  let said = (dialog && dialog.description) || '';
+  const named = words(dialog.name || '');
+  if (!named.startsWith(words(rec.caption)))
+    faults.push(`the window is named "${named}", not first by its caption "${rec.caption}"`);
+  let said = named.slice(words(rec.caption).length);
+  const hint = rec.kind === 'verdict' ? copyHint : '';
+  if (words(dialog.description || '') !== hint)
+    faults.push(`the window is described "${dialog.description || ''}", not "${hint}"`);
   for (const id of at.frames) {
     const group = await axNode(page, `[id="${id}"]`);
     if (group && group.role === 'group' && group.name) said += ' ' + group.name;
@@ -158,6 +169,8 @@ async function treeFaults(page, rec) {
   if (at.id !== rec.id) {
     const focused = await axNode(page, `[id="${at.id}"]`);
     said += ' ' + (focused.name || '') + ' ' + (focused.description || '');
+    if (dialog.description && focused.description)
+      faults.push(`${at.id}'s description is lost after the window's: "${focused.description}"`);
   }
   if (words(said) !== words(rec.told.heard))
     faults.push(`heard on arrival "${words(said)}", told "${words(rec.told.heard)}"`);
