@@ -840,6 +840,11 @@ var brelinPage = (function () {
     }
     view.dropping = false;
     pressBegan = view.instance;
+    // A press on what takes no keyboard (a text, a caption, the window's ground, the page
+    // around it) leaves the keyboard where it was, as a desktop dialog does: with nothing
+    // to stand on, Return would press a button chosen for it, Exit on the title screen.
+    // A caption's click still reaches its box.
+    if (!e.target.closest || !e.target.closest('button, input, textarea, #record-menu')) e.preventDefault();
     if (!e.target.closest || !e.target.closest('#record-menu')) hideMenu();
   }
 

@@ -217,6 +217,35 @@ async function run(browser, t, name) {
     await page.close();
   });
 
+  await t.check('a press on a text, a caption or the page around a screen leaves the keyboard where it was', async () => {
+    const page = await openPage(browser);
+    const at = () => page.evaluate(() => document.activeElement.id);
+    await new Promise((r) => setTimeout(r, 600));
+    const start = await at();
+    await (await page.$('#frmBotSplash .label')).click();
+    await page.mouse.click(3, 3);
+    if ((await at()) !== start) throw new Error(`the keyboard went from ${start} to "${await at()}"`);
+    // Return presses what it pressed before the clicks, not the Exit of a title screen
+    // where nothing has the keyboard.
+    await page.keyboard.press('Enter');
+    await waitForTop(page, 'frmRank');
+    // A caption's press ticks its box and gives it the keyboard, as on the desktop.
+    await page.close();
+    const later = await openPage(browser);
+    await toFirst(later, '1980', 'frmConserve');
+    await click(later, 'frmConserve', 'cmdNext');
+    await waitForTop(later, 'frmNameOfSp');
+    await new Promise((r) => setTimeout(r, 600));
+    const caption = await later.$('#frmNameOfSp label[for]');
+    const box = await caption.evaluate((e) => e.htmlFor);
+    await caption.click();
+    const state = await later.evaluate((id) => ({ticked: document.getElementById(id).checked,
+                                                  at: document.activeElement.id}), box);
+    if (!state.ticked || state.at !== box)
+      throw new Error(`after its caption's press ${box} is ${state.ticked ? '' : 'not '}ticked, the keyboard at ${state.at}`);
+    await later.close();
+  });
+
   await t.check('after Exit the page says the check has ended, and a new check starts at the title', async () => {
     const page = await openPage(browser);
     await page.keyboard.down('Alt');
