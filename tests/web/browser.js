@@ -9,11 +9,12 @@ const puppeteer = require('puppeteer-core');
 
 const executables = {chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr'};
 
-async function launch(browser) {
+// Headless, or with `onDisplay` in a window on the display $DISPLAY names.
+async function launch(browser, {onDisplay = false} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `brelin-web-${browser}-`));
   const options = {
     executablePath: executables[browser],
-    headless: true,
+    headless: !onDisplay,
     userDataDir: profile,
     defaultViewport: {width: 1024, height: 768},
   };
@@ -89,6 +90,13 @@ async function waitForTop(page, id, timeout = 5000) {
   }
 }
 
+// Fails unless `id` is still the screen in front after a while.
+async function stays(page, id, ms = 700) {
+  await new Promise((r) => setTimeout(r, ms));
+  const up = await page.evaluate(() => brelinPage.screens().map((v) => v.id));
+  if (up[up.length - 1] !== id) throw new Error(`${id} should stay in front: ${up.join(' > ')}`);
+}
+
 async function waitForEnd(page, timeout = 5000) {
   await page.waitForFunction(() => !document.getElementById('ended').hidden &&
                                     brelinPage.screens().length === 0, {timeout});
@@ -145,4 +153,4 @@ async function deliberateClick(page, selector) {
   await el.dispose();
 }
 
-module.exports = {launch, deliberateClick, openPage, topScreen, waitForTop, waitForEnd, copiedRecord, pageUrl};
+module.exports = {launch, deliberateClick, openPage, topScreen, waitForTop, stays, waitForEnd, copiedRecord, pageUrl};

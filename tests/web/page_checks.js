@@ -8,7 +8,7 @@
 const fs = require('fs');
 const path = require('path');
 const http = require('http');
-const {openPage, waitForTop, waitForEnd, copiedRecord, deliberateClick, pageUrl} = require('./browser');
+const {openPage, waitForTop, stays, waitForEnd, copiedRecord, deliberateClick, pageUrl} = require('./browser');
 const {loadRoads} = require('./roads');
 
 // A static server of the page alone, on this machine only, that notes every request.
@@ -94,12 +94,6 @@ async function toFirst(page, year, first) {
   await page.keyboard.press('Enter');
   await waitForTop(page, first);
   await new Promise((r) => setTimeout(r, 600));
-}
-
-async function stays(page, id, ms = 700) {
-  await new Promise((r) => setTimeout(r, ms));
-  const up = await page.evaluate(() => brelinPage.screens().map((v) => v.id));
-  if (up[up.length - 1] !== id) throw new Error(`${id} should stay in front: ${up.join(' > ')}`);
 }
 
 // What a screen reader follows, noted as it happens: the page's load, each screen the keyboard
@@ -292,7 +286,8 @@ async function run(browser, t, name) {
     await stays(page, 'frmRank', 300);
     // Two presses of Return, the second pressed a millisecond after the first, before the
     // year screen has shown. Only Chromium's driver can say when a key was pressed; Firefox's
-    // hands the browser each key once the one before has been handled.
+    // hands the browser each key once the one before has been handled. Keys from a display's
+    // X server race so in both (display_keys.js).
     if (name === 'chromium') {
       const session = await page.target().createCDPSession();
       const at = Date.now() / 1000;

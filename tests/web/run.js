@@ -18,7 +18,12 @@ const parts = {
   async page(browser, t, name) {
     await require('./page_checks').run(browser, t, name);
   },
+  // In a window on the display $DISPLAY names.
+  async keys_from_the_display(browser, t) {
+    await require('./display_keys').run(browser, t);
+  },
 };
+const onDisplay = ['keys_from_the_display'];
 
 async function main() {
   const [name, part] = process.argv.slice(2);
@@ -42,7 +47,7 @@ async function main() {
       }
     },
   };
-  const browser = await launch(name);
+  const browser = await launch(name, {onDisplay: onDisplay.includes(part)});
   try {
     await parts[part](browser, t, name);
   } finally {
