@@ -184,31 +184,33 @@ var brelinPage = (function () {
     return b;
   }
 
+  // A panel holds its controls itself; a frame, as the desktop draws one, is its title over
+  // a box that holds them.
   function makeHolder(view, c, record) {
-    let el;
+    const holder = div('holder');
+    let el = holder;
     if (c.type === 'frame') {
       el = document.createElement('fieldset');
+      el.className = 'frame';
       const legend = document.createElement('legend');
       setFont(legend, c);
       legend.textContent = c.caption;
-      el.append(legend);
-    } else {
-      el = div();
+      el.append(legend, holder);
     }
-    el.classList.add('holder');
     if (c.columns > 1) {
       const children = record.controls.filter((k) => k.container === c.name).length;
-      el.classList.add('grid');
-      el.style.gridTemplateRows = `repeat(${Math.ceil(children / c.columns)}, auto)`;
+      holder.classList.add('grid');
+      holder.style.gridTemplateRows = `repeat(${Math.ceil(children / c.columns)}, auto)`;
     }
     if (c.background) el.style.background = c.background;
+    view.holders.set(c.name, holder);
     return el;
   }
 
   // A screen's window from top to bottom: a row with the hint and the corner button, the
   // body, room to spare, the answer buttons, the small print at the foot, and the band.
   function build(rec) {
-    const view = {rec, instance: ++instances, parts: new Map(), shownAt: 0, lastFocus: null};
+    const view = {rec, instance: ++instances, parts: new Map(), holders: new Map(), shownAt: 0, lastFocus: null};
     const el = div('screen');
     el.id = rec.id;
     el.setAttribute('role', 'dialog');
@@ -267,7 +269,8 @@ var brelinPage = (function () {
       part.el = node;
       if (c.type !== 'checkbox' && c.type !== 'option') node.id = elementId(view, c.name);
       if (c.type === 'frame') node.querySelector('legend').id = node.id + '--title';
-      if (c.type === 'panel' || c.type === 'frame' || c.type === 'line') lists.set(c.name, node);
+      if (c.type === 'panel' || c.type === 'frame') lists.set(c.name, view.holders.get(c.name));
+      if (c.type === 'line') lists.set(c.name, node);
       if (c.type === 'button') {
         if (c.place === 'corner') corner = node;
         else if (c.place === 'band') bandButtons.push(node);
@@ -323,13 +326,21 @@ var brelinPage = (function () {
   function apply(view, rec) {
     view.rec = rec;
     view.title.textContent = rec.caption;
+    // A container that keeps its room while hidden keeps the room of all it holds, as on the
+    // desktop: what an answer shows in it appears in a place kept for it, and nothing moves.
+    const byName = new Map(rec.controls.map((k) => [k.name, k]));
+    const keepsRoom = (c) => {
+      for (let k = c; k; k = k.container ? byName.get(k.container) : null) if (k.keepsSpace) return true;
+      return false;
+    };
     for (const c of rec.controls) {
       const part = view.parts.get(c.name);
       if (!part) continue;
       part.c = c;
-      const outer = part.box ? part.el : part.el;
-      outer.hidden = !c.visible && !c.keepsSpace;
-      outer.classList.toggle('keep', !c.visible && c.keepsSpace);
+      const outer = part.el;
+      const keep = keepsRoom(c);
+      outer.hidden = !c.visible && !keep;
+      outer.classList.toggle('keep', !c.visible && keep);
       switch (c.type) {
         case 'label':
           if (part.el.textContent !== c.text || part.el.childElementCount) part.el.textContent = c.text;

@@ -49,6 +49,12 @@ function measure() {
     const containerShows = !c.container || c.place !== 'flow' ||
       shows(document.getElementById(`${rec.id}--${c.container}`));
     if (c.visible && containerShows && !visible) faults.push(`${c.name} is not drawn though shown`);
+    // What a container that keeps its room holds keeps its room too: shown later, it moves
+    // nothing.
+    let keeper = c;
+    while (keeper && !keeper.keepsSpace) keeper = rec.controls.find((k) => k.name === keeper.container);
+    if (!c.visible && keeper && drawn.getClientRects().length === 0)
+      faults.push(`${c.name} keeps no room, though ${keeper.name} keeps its own`);
     if (!c.visible && visible) faults.push(`${c.name} is drawn though hidden`);
     if (!visible) continue;
     const r = drawn.getBoundingClientRect();
