@@ -72,7 +72,8 @@ function measure() {
         faults.push(`${c.name} drawn at ${style.fontSize}`);
     }
     if (c.type === 'button') {
-      const least = c.place === 'corner' ? [0, 0] : c.place === 'band' ? [110, 30] : c.large ? [150, 44] : [110, 32];
+      // The desktop's least sizes; the corner's is its style's least for a button with words.
+      const least = c.place === 'corner' ? [80, 21] : c.place === 'band' ? [110, 30] : c.large ? [150, 44] : [110, 32];
       if (r.width < least[0] - 0.5 || r.height < least[1] - 0.5)
         faults.push(`${c.name} ${r.width}x${r.height}, smaller than ${least.join('x')}`);
     }
