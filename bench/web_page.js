@@ -84,6 +84,9 @@ async function change(page, bare, k) {
 }
 
 async function heap(page) {
+  // A screen that has closed stays, out of sight, until a screen reader has followed the
+  // keyboard to the next one: the page's own memory is what is left after that.
+  await new Promise((r) => setTimeout(r, 1500));
   const session = await page.target().createCDPSession();
   await session.send('HeapProfiler.collectGarbage');
   await session.send('Performance.enable');
@@ -109,6 +112,8 @@ async function main() {
       theirs.push(await timeToTitle(browser, bare));
       ours.push(await timeToTitle(browser, PAGE));
     }
+    // The page brings its first screen up half a second after its load, once a screen reader
+    // has read the load: that wait is part of the time.
     console.log(`to the title screen drawn: page ${median(ours).toFixed(1)} ms, bare page ` +
                 `${median(theirs).toFixed(1)} ms, ratio ${(median(ours) / median(theirs)).toFixed(2)}`);
 
