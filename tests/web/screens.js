@@ -184,6 +184,91 @@ async function treeFaults(page, rec) {
   return faults;
 }
 
+// Each control's place in the window's client area, as the page draws it now: x, y, width,
+// height, of what is drawn and not kept out of sight.
+function drawnPlaces() {
+  const rec = brelinPage.screens()[0].rec;
+  const client = document.querySelector(`[id="${rec.id}"] .client`).getBoundingClientRect();
+  const places = {};
+  for (const c of rec.controls) {
+    const el = document.getElementById(`${rec.id}--${c.name}`);
+    if (!el || el.offsetParent === null || el.closest('.keep')) continue;
+    const r = el.getBoundingClientRect();
+    places[c.name] = [r.left - client.left, r.top - client.top, r.width, r.height];
+  }
+  return {width: client.width, height: client.height, controls: places};
+}
+
+// The page against the desktop's dialog of the same look, at 96 dots an inch. Browsers draw
+// text with other metrics than Qt (a line a pixel or two higher or lower, a word that fits
+// at the end of a line or not), so a text's own size is left free and what is held is how
+// the window lays its controls out: each control's edge, the room between it and what stands
+// above it, the sizes of what is not sized by its text, and the room under the last.
+function layoutFaults(rec, desk, drawn, slack = 2) {
+  const faults = [];
+  const byName = new Map(rec.controls.map((c) => [c.name, c]));
+  const holds = (outer, name) => {
+    for (let c = byName.get(name); c && c.container; c = byName.get(c.container))
+      if (c.container === outer) return true;
+    return false;
+  };
+  // A tick box or option button as the middle of its box: Qt's box is a pixel larger.
+  const boxOf = (c, [x, y, w, h]) =>
+    c.type === 'checkbox' || c.type === 'option' ? [x + w / 2 - 6.5, y + h / 2 - 6.5, 13, 13] : [x, y, w, h];
+  const names = Object.keys(desk.controls).filter((n) => drawn.controls[n] && byName.has(n));
+  const d = Object.fromEntries(names.map((n) => [n, boxOf(byName.get(n), desk.controls[n])]));
+  const p = Object.fromEntries(names.map((n) => [n, boxOf(byName.get(n), drawn.controls[n])]));
+  const off = (a, b) => Math.abs(a - b) > slack;
+  if (Math.abs(drawn.width - desk.width) > 1) faults.push(`the window is ${drawn.width} wide, the desktop's ${desk.width}`);
+  for (const n of names) {
+    const c = byName.get(n);
+    const [dx, dy, dw, dh] = d[n];
+    const [px, py, pw, ph] = p[n];
+    if (c.type === 'button') {
+      if (Math.abs(dx + dw / 2 - (px + pw / 2)) > 2 * slack) faults.push(`${n} centred at x ${px + pw / 2}, the desktop's ${dx + dw / 2}`);
+      if (off(dh, ph)) faults.push(`${n} ${ph} high, the desktop's ${dh}`);
+    } else if (c.type === 'label') {
+      if (off(dx, px) && off(dx + dw, px + pw)) faults.push(`${n} from x ${px} to ${px + pw}, the desktop's ${dx} to ${dx + dw}`);
+    } else {
+      if (off(dx, px)) faults.push(`${n} at x ${px}, the desktop's ${dx}`);
+      if (off(dw, pw)) faults.push(`${n} ${pw} wide, the desktop's ${dw}`);
+      if (['textbox', 'line'].includes(c.type) && off(dh, ph)) faults.push(`${n} ${ph} high, the desktop's ${dh}`);
+    }
+    const container = c.container && byName.get(c.container);
+    if (container && container.type === 'line' && d[c.container]) {
+      // In a row, a control stands in the middle of the row's height.
+      const mid = (r, line) => r[1] + r[3] / 2 - line[1];
+      if (off(mid(d[n], d[c.container]), mid(p[n], p[c.container])))
+        faults.push(`${n} ${mid(p[n], p[c.container])} down its row, the desktop's ${mid(d[n], d[c.container])}`);
+      continue;
+    }
+    // The room above: from the nearest control that ends above it and stands over it, or
+    // from the top of the window or of what holds it.
+    let above = null;
+    for (const m of names) {
+      if (m === n || holds(n, m) || holds(m, n)) continue;
+      const [mx, my, mw, mh] = d[m];
+      if (my + mh > dy + 1 || mx >= dx + dw || mx + mw <= dx) continue;
+      if (!above || my + mh > d[above][1] + d[above][3]) above = m;
+    }
+    const inside = names.find((m) => holds(m, n) && (!above || d[m][1] > d[above][1] + d[above][3]));
+    const roomD = above ? dy - (d[above][1] + d[above][3]) : inside ? dy - d[inside][1] : dy;
+    const roomP = above ? py - (p[above][1] + p[above][3]) : inside ? py - p[inside][1] : py;
+    if (off(roomD, roomP))
+      faults.push(`${n} ${roomP} below ${above || inside || 'the window\'s top'}, the desktop's ${roomD}`);
+  }
+  // The room under what stands lowest, in the window and in each frame and panel.
+  for (const outer of [null, ...names.filter((n) => ['frame', 'panel'].includes(byName.get(n).type))]) {
+    const inner = names.filter((n) => (outer ? holds(outer, n) : true));
+    if (!inner.length) continue;
+    const lowest = (r) => Math.max(...inner.map((n) => r[n][1] + r[n][3]));
+    const roomD = (outer ? d[outer][1] + d[outer][3] : desk.height) - lowest(d);
+    const roomP = (outer ? p[outer][1] + p[outer][3] : drawn.height) - lowest(p);
+    if (off(roomD, roomP)) faults.push(`${roomP} under the last in ${outer || 'the window'}, the desktop's ${roomD}`);
+  }
+  return faults;
+}
+
 async function run(browser, t, name) {
   const page = await browser.newPage();
   const errors = [];
@@ -196,6 +281,8 @@ async function run(browser, t, name) {
   fs.mkdirSync(pictures, {recursive: true});
   const seen = new Map();
   const firstLook = new Map();  // a screen's first look, by its id
+  const desktopPlaces = JSON.parse(fs.readFileSync(
+    path.join(path.dirname(process.env.BRELIN_ROADS), 'desktop_places.json'), 'utf8'));
   const ownColours = new Set();
   for (let i = 0; i < count; ++i) {
     const look = await page.evaluate((k) => JSON.parse(Module.UTF8ToString(Module._brelin_gallery_show(k))), i);
@@ -208,6 +295,14 @@ async function run(browser, t, name) {
       const faults = await page.evaluate(measure);
       if (faults.length) throw new Error(faults.join('; '));
     });
+    if (firstLook.get(look.id) === i) {
+      await t.check(`${what}: laid out as the desktop lays it out`, async () => {
+        const desk = desktopPlaces[look.id];
+        if (!desk) throw new Error('the desktop has no such screen');
+        const faults = layoutFaults(rec, desk, await page.evaluate(drawnPlaces));
+        if (faults.length) throw new Error(faults.join('; '));
+      });
+    }
     await t.check(`${what}: what it tells`, async () => {
       const faults = await page.evaluate(toldFaults);
       if (name === 'chromium') faults.push(...(await treeFaults(page, rec)));
