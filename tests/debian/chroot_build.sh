@@ -50,11 +50,12 @@ if [ -z "$cpack" ]; then
 fi
 if [ ! -f "$cpack" ]; then
   echo "no CPack package given or in build-test/package-check: building one in Release"
-  run "configuring the CPack build" cmake -S . -B "$work/cpack" -DCMAKE_BUILD_TYPE=Release \
+  # Beside the folders the two packages are unpacked into below, not in one of them.
+  run "configuring the CPack build" cmake -S . -B "$work/cpack-build" -DCMAKE_BUILD_TYPE=Release \
     -DBRELIN_TESTS=OFF
-  run "building the CPack build" cmake --build "$work/cpack" --parallel "$jobs"
-  run "cpack -G DEB" sh -c "cd '$work/cpack' && cpack -G DEB"
-  found=("$work"/cpack/brelin_*.deb)
+  run "building the CPack build" cmake --build "$work/cpack-build" --parallel "$jobs"
+  run "cpack -G DEB" sh -c "cd '$work/cpack-build' && cpack -G DEB"
+  found=("$work"/cpack-build/brelin_*.deb)
   cpack=${found[0]}
 fi
 
