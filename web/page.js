@@ -203,14 +203,13 @@ var brelinPage = (function () {
       holder.style.gridTemplateRows = `repeat(${Math.ceil(children / c.columns)}, auto)`;
     }
     if (c.background) el.style.background = c.background;
-    view.holders.set(c.name, holder);
     return el;
   }
 
   // A screen's window from top to bottom: a row with the hint and the corner button, the
   // body, room to spare, the answer buttons, the small print at the foot, and the band.
   function build(rec) {
-    const view = {rec, instance: ++instances, parts: new Map(), holders: new Map(), shownAt: 0, lastFocus: null};
+    const view = {rec, instance: ++instances, parts: new Map(), shownAt: 0, lastFocus: null};
     const el = div('screen');
     el.id = rec.id;
     el.setAttribute('role', 'dialog');
@@ -269,8 +268,9 @@ var brelinPage = (function () {
       part.el = node;
       if (c.type !== 'checkbox' && c.type !== 'option') node.id = elementId(view, c.name);
       if (c.type === 'frame') node.querySelector('legend').id = node.id + '--title';
-      if (c.type === 'panel' || c.type === 'frame') lists.set(c.name, view.holders.get(c.name));
-      if (c.type === 'line') lists.set(c.name, node);
+      // A frame's controls go in the box under its title.
+      if (c.type === 'frame') lists.set(c.name, node.querySelector('.holder'));
+      if (c.type === 'panel' || c.type === 'line') lists.set(c.name, node);
       if (c.type === 'button') {
         if (c.place === 'corner') corner = node;
         else if (c.place === 'band') bandButtons.push(node);

@@ -2,7 +2,6 @@
 // inch, written out for the browser tests to hold the page to:
 // brelin_export_desktop_places FILE. The dialogs are the real program's, laid out offscreen.
 #include <QApplication>
-#include <QLabel>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
